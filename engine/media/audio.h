@@ -1,0 +1,27 @@
+#pragma once
+// Music and effects. Effect ids are never reused, so stopping an old id never stops a newer sound.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    static Audio& instance();
+    static void install(std::unique_ptr<Audio> backend);   // the mixer, or the recorder
+
+    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void stopMusic(bool releaseData) = 0;
+    virtual void setMusicVolume(float volume) = 0;         // 0..1
+    virtual float musicVolume() const = 0;
+    virtual uint32_t playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+    virtual void stopEffect(uint32_t id) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void preloadEffect(const std::string& path) = 0;
+    virtual void preloadMusic(const std::string& path) = 0;
+};
+
+}  // namespace engine
