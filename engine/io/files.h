@@ -22,6 +22,10 @@ public:
     std::optional<std::string> readText(std::string_view name) const;
     std::optional<std::vector<unsigned char>> readBytes(std::string_view name, size_t maxBytes = 64u << 20) const;
     void reset();
+
+    // Where the pack is: the given directory, else $SPOTLIGHT_PACK, else "pack" beside the
+    // executable.
+    static std::string locatePack(std::string_view option = {});
 };
 
 }  // namespace engine

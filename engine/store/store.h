@@ -1,7 +1,14 @@
 #pragma once
 // The persistent key-value store: typed booleans and 32-bit integers under string keys.
-// A setter returns once the value is durable. A file that is not a readable store is moved aside,
-// logged, and the store starts empty.
+//
+// One SQLite row per key with its type. A setter returns once the value is durable (WAL journal,
+// full sync), so a consent given a moment before a crash or a power cut is still there.
+// A file that is not a readable store (garbage, truncated, another schema) is moved aside as
+// "<name>.corrupt-<n>", logged in one line, and the store starts empty.
+//
+// Reading a key under the other type converts: a boolean reads as the integer 0 or 1, an integer
+// reads as true when it is not 0. A setter replaces both the value and the type.
+// Used before open(), or when no file can be made at all, the store keeps its values in memory.
 
 #include <cstdint>
 #include <optional>
@@ -9,11 +16,18 @@
 #include <string_view>
 #include <vector>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace engine {
 
 class Store {
 public:
     static Store& instance();
+    static constexpr const char* kFileName = "spotlight.db";
+    // $XDG_DATA_HOME/spotlight, else ~/.local/share/spotlight.
+    static std::string defaultDirectory();
+
     bool open(const std::string& path);   // false only when no store can be made at all
     void close();
     const std::string& path() const;
@@ -29,6 +43,26 @@ public:
         int32_t value;
     };
     std::vector<Entry> entries() const;  // sorted by key
+
+    Store() = default;
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+private:
+    enum class Opened { Ok, NotAStore, Failed };
+    Opened openFile(const std::string& path);
+    bool openMemory();
+    bool ensureOpen() const;
+    void set(std::string_view key, Entry::Type type, int32_t value);
+    std::optional<Entry> find(std::string_view key) const;
+    void fail(const char* what) const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* all_ = nullptr;
+    std::string path_;
 };
 
 }  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/store/store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace fs = std::filesystem;
+using engine::Store;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/spotlight-store-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        file_ = (dir_ / Store::kFileName).string();
+        previousSink_ = engine::setLogSink([this](std::string_view line) { log_.emplace_back(line); });
+    }
+    void TearDown() override {
+        store_.close();
+        engine::setLogSink(previousSink_);
+        fs::remove_all(dir_);
+    }
+    void writeFile(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::string readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path dir_;
+    std::string file_;
+    Store store_;
+    std::vector<std::string> log_;
+    engine::LogSink previousSink_;
+};
+
+
+class StoreIntRoundTrip : public StoreTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(StoreIntRoundTrip, IntegerSurvivesReopening) {
+    ASSERT_TRUE(store_.open(file_));
+    store_.setInt("achievementNum", GetParam());
+    store_.close();
+    ASSERT_TRUE(store_.open(file_));
+    EXPECT_EQ(store_.getInt("achievementNum", 77), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, StoreIntRoundTrip,
+                         ::testing::Values(0, 1, -1, 31, std::numeric_limits<int32_t>::max(),
+                                           std::numeric_limits<int32_t>::min()));
+
+TEST_F(StoreTest, AbsentKeysReadAsTheirFallback) {
+    ASSERT_TRUE(store_.open(file_));
+    EXPECT_TRUE(store_.getBool("sound_flag", true));
+    EXPECT_FALSE(store_.getBool("yinsi_agree"));
+    EXPECT_EQ(store_.getInt("language", 0), 0);
+    EXPECT_EQ(store_.getInt("dailyTime", 9), 9);
+}
+
+TEST_F(StoreTest, BooleansRoundTripAndOverwrite) {
+    ASSERT_TRUE(store_.open(file_));
+    store_.setBool("yinsi_agree", true);
+    store_.setBool("sound_flag", false);
+    EXPECT_TRUE(store_.getBool("yinsi_agree"));
+    EXPECT_FALSE(store_.getBool("sound_flag", true));
+    store_.setBool("yinsi_agree", false);
+    EXPECT_FALSE(store_.getBool("yinsi_agree", true));
+}
+
+TEST_F(StoreTest, ReadingUnderTheOtherTypeConverts) {
+    ASSERT_TRUE(store_.open(file_));
+    store_.setBool("flag", true);
+    store_.setInt("five", 5);
+    store_.setInt("zero", 0);
+    EXPECT_EQ(store_.getInt("flag"), 1);
+    EXPECT_TRUE(store_.getBool("five"));
+    EXPECT_FALSE(store_.getBool("zero", true));
+}
+
+TEST_F(StoreTest, ASetterReplacesTheType) {
+    ASSERT_TRUE(store_.open(file_));
+    store_.setInt("language", 3);
+    store_.setBool("language", true);
+    auto entries = store_.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, Store::Entry::Type::Bool);
+    EXPECT_EQ(entries[0].value, 1);
+}
+
+TEST_F(StoreTest, EntriesAreSortedByKeyWithTheirTypes) {
+    ASSERT_TRUE(store_.open(file_));
+    store_.setInt("trophy1_x", 40);
+    store_.setBool("map2_open", true);
+    store_.setInt("achievementNum", 2);
+    auto entries = store_.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].key, "achievementNum");
+    EXPECT_EQ(entries[1].key, "map2_open");
+    EXPECT_EQ(entries[1].type, Store::Entry::Type::Bool);
+    EXPECT_EQ(entries[2].key, "trophy1_x");
+    EXPECT_EQ(entries[2].type, Store::Entry::Type::Int);
+    EXPECT_EQ(entries[2].value, 40);
+}
+
+TEST_F(StoreTest, KeysAreDataNeverStatements) {
+    ASSERT_TRUE(store_.open(file_));
+    const std::string hostile = "x'); DROP TABLE kv; --";
+    store_.setInt("kept", 4);
+    store_.setInt(hostile, 9);
+    EXPECT_EQ(store_.getInt(hostile), 9);
+    EXPECT_EQ(store_.getInt("kept"), 4);
+    EXPECT_EQ(store_.entries().size(), 2u);
+}
+
+TEST_F(StoreTest, AWriteIsOnDiskWhenTheSetterReturnsEvenIfTheProcessIsKilled) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Store store;
+        if (!store.open(file_)) _exit(3);
+        store.setBool("yinsi_agree", true);
+        store.setInt("language", 5);
+        char done = 1;
+        if (write(ready[1], &done, 1) != 1) _exit(4);
+        pause();  // killed here, with the database still open
+        _exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(read(ready[0], &done, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+
+    ASSERT_TRUE(store_.open(file_));
+    EXPECT_TRUE(store_.getBool("yinsi_agree"));
+    EXPECT_EQ(store_.getInt("language"), 5);
+}
+
+TEST_F(StoreTest, OpeningUsesTheWriteAheadJournal) {
+    ASSERT_TRUE(store_.open(file_));
+    store_.setInt("k", 1);
+    EXPECT_TRUE(fs::exists(file_ + "-wal"));
+}
+
+struct BadFile {
+    const char* what;
+    std::string (*make)(const std::string& path);
+};
+
+std::string garbage(const std::string&) { return "this is not a database, just some text\n"; }
+
+// A real store of many pages, cut in half.
+std::string truncatedStore(const std::string& path) {
+    {
+        Store s;
+        s.open(path);
+        s.setInt("first", 1);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 3000; ++i) {
+        std::string sql = "INSERT INTO kv VALUES('key" + std::to_string(i) + std::string(40, 'k') + "', 1, " +
+                          std::to_string(i) + ")";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(path);
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+std::string otherSchema(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE settings(name TEXT, value TEXT); INSERT INTO settings VALUES('a','b');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(path);
+    return bytes;
+}
+
+std::string headerOnly(const std::string& path) {
+    std::string bytes = truncatedStore(path);
+    return bytes.substr(0, 100);
+}
+
+class StoreBadFile : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(StoreBadFile, IsMovedAsideLoggedAndTheStoreStartsEmpty) {
+    const std::string bytes = GetParam().make(file_);
+    writeFile(file_, bytes);
+
+    ASSERT_TRUE(store_.open(file_));
+    EXPECT_TRUE(store_.entries().empty());
+    EXPECT_FALSE(store_.getBool("yinsi_agree"));
+    store_.setBool("yinsi_agree", true);
+    EXPECT_TRUE(store_.getBool("yinsi_agree"));
+
+    const std::string aside = file_ + ".corrupt-1";
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(readFile(aside), bytes);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(file_), std::string::npos);
+    EXPECT_NE(log_[0].find(aside), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreBadFile,
+                         ::testing::Values(BadFile{"garbage", garbage}, BadFile{"truncated", truncatedStore},
+                                           BadFile{"header only", headerOnly},
+                                           BadFile{"other schema", otherSchema}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) if (c == ' ') c = '_';
+                             return name;
+                         });
+
+TEST_F(StoreTest, ASecondWreckIsKeptBesideTheFirst) {
+    writeFile(file_, "garbage one");
+    ASSERT_TRUE(store_.open(file_));
+    store_.close();
+    writeFile(file_, "garbage two");
+    ASSERT_TRUE(store_.open(file_));
+    EXPECT_EQ(readFile(file_ + ".corrupt-1"), "garbage one");
+    EXPECT_EQ(readFile(file_ + ".corrupt-2"), "garbage two");
+}
+
+TEST_F(StoreTest, AnEmptyFileIsAFreshStore) {
+    writeFile(file_, "");
+    ASSERT_TRUE(store_.open(file_));
+    store_.setInt("k", 2);
+    EXPECT_EQ(store_.getInt("k"), 2);
+    EXPECT_FALSE(fs::exists(file_ + ".corrupt-1"));
+}
+
+TEST_F(StoreTest, WithoutAUsableFileValuesStayInMemory) {
+    EXPECT_FALSE(store_.open("/proc/spotlight-none/store.db"));
+    store_.setInt("language", 2);
+    EXPECT_EQ(store_.getInt("language"), 2);
+}
+
+TEST_F(StoreTest, UsedBeforeOpeningItKeepsValuesInMemory) {
+    store_.setBool("yinsi_agree", true);
+    EXPECT_TRUE(store_.getBool("yinsi_agree"));
+}
+
+TEST(StoreDirectory, FollowsXdgDataHomeThenHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+
+    setenv("XDG_DATA_HOME", "/data/x", 1);
+    setenv("HOME", "/home/kid", 1);
+    EXPECT_EQ(Store::defaultDirectory(), "/data/x/spotlight");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(Store::defaultDirectory(), "/home/kid/.local/share/spotlight");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Store::defaultDirectory(), "/home/kid/.local/share/spotlight");
+
+    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+}
+
+}  // namespace
