@@ -1,5 +1,9 @@
 #pragma once
 // Music and effects. Effect ids are never reused, so stopping an old id never stops a newer sound.
+//
+// Until a backend is installed, requests go to a recording backend (scripts and tests read what
+// the game asked for from RecordingAudio). installDefault() picks the mixer when there is an audio
+// device, and the recorder, with one log line, when there is none.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +16,8 @@ public:
     virtual ~Audio() = default;
     static Audio& instance();
     static void install(std::unique_ptr<Audio> backend);   // the mixer, or the recorder
+    // The SDL mixer on the audio device, or the recorder when there is no device.
+    static void installDefault();
 
     virtual void playMusic(const std::string& path, bool loop) = 0;
     virtual void stopMusic(bool releaseData) = 0;

@@ -1,0 +1,49 @@
+#pragma once
+// A picture ready to draw: its pixels, and their copy on the current renderer (uploaded on first
+// draw, again after the renderer changes). Render targets keep their pixels on the renderer only
+// and read them back on demand.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/media/image.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    // The file's texture from the cache (decoded once); none when the picture cannot be read.
+    static Texture* fromFile(const std::string& name);
+    // A texture of a copy of the picture's pixels: painting the picture later does not show here.
+    static Texture* create(const Image* image);
+    // A drawing target of the renderer; none without a renderer.
+    static Texture* createTarget(int width, int height);
+    ~Texture() override;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isTarget() const { return target_; }
+    const std::string& path() const { return path_; }
+
+    // The renderer's copy, uploading it when needed; none without a renderer.
+    SDL_Texture* sdlTexture();
+    // The pixels, rows top first: a target reads them back from the renderer.
+    bool readPixels(Image& out);
+
+private:
+    friend class TextureCache;
+    Texture() = default;
+    void dropDeviceCopy();
+
+    int width_ = 0, height_ = 0;
+    bool target_ = false;
+    std::string path_;
+    Ref<Image> pixels_;          // none for targets
+    SDL_Texture* device_ = nullptr;
+    uint64_t generation_ = 0;    // renderer generation that device_ belongs to
+};
+
+}  // namespace engine
