@@ -58,7 +58,9 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Rect apply(const Rect& r) const;        // axis-aligned box around the transformed rectangle
     Affine then(const Affine& outer) const; // this first, then outer
+    // A singular transform (a zero scale on the way) maps every point to (kFarAway, kFarAway).
     Affine inverted() const;
+    static constexpr float kFarAway = 1e9f;
     bool operator==(const Affine&) const = default;
 };
 

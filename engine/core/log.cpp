@@ -1,17 +1,15 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
-#include <string>
-#include <utility>
 
 namespace engine {
 
 namespace {
 
-// The HTTP worker logs too, so the sink is guarded; lines never interleave.
-std::mutex& logMutex() {
+std::mutex& sinkMutex() {
     static std::mutex m;
     return m;
 }
@@ -24,33 +22,36 @@ LogSink& sink() {
 }  // namespace
 
 void logLine(std::string_view line) {
-    std::lock_guard lock(logMutex());
-    if (sink()) {
-        sink()(line);
-        return;
+    // The sink is copied out so that a sink which itself logs cannot deadlock, and HTTP workers
+    // may log while the main thread swaps sinks.
+    LogSink current;
+    {
+        std::lock_guard lock(sinkMutex());
+        current = sink();
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (current) {
+        current(line);
+    } else {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
 }
 
 void logf(const char* format, ...) {
+    if (!format) return;
+    char buffer[1024];
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (n > 0) {
-        text.resize(static_cast<size_t>(n));
-        std::vsnprintf(text.data(), text.size() + 1, format, args);
-    }
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    logLine(text);
+    if (n < 0) return;
+    logLine(std::string_view(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1)));
 }
 
 LogSink setLogSink(LogSink s) {
-    std::lock_guard lock(logMutex());
-    return std::exchange(sink(), std::move(s));
+    std::lock_guard lock(sinkMutex());
+    LogSink previous = std::move(sink());
+    sink() = std::move(s);
+    return previous;
 }
 
 }  // namespace engine

@@ -19,16 +19,22 @@ struct DrawState {
     Affine world;          // node space to window space
     uint8_t opacity = 255; // displayed opacity of this node (own times the cascading parents')
     Color3 color;          // displayed tint
+    // Whether the children of this node inherit its opacity and tint.
+    bool cascadeOpacity = true;
+    bool cascadeColor = true;
 };
 
 class Node : public Object {
 public:
     static Node* create();
+    Node() = default;  // prefer create() or makeNode<>(), which hand the node to the release pool
+    // Stops its actions, schedules and listeners and releases its children.
     ~Node() override;
 
     // ---- tree ----
     // Children are kept in drawing order: local z, then insertion order; "first match" means
-    // first in that order.
+    // first in that order. Children with a negative z draw below their parent, the rest above.
+    // A child that already has a parent, none, or an ancestor of this node is refused (logged).
     void addChild(Node* child);
     void addChild(Node* child, int localZ);
     void addChild(Node* child, int localZ, int tag);
@@ -82,14 +88,22 @@ public:
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     bool cascadesOpacity() const { return cascadeOpacity_; }
     void setCascadesOpacity(bool c) { cascadeOpacity_ = c; }
-    // Own opacity times that of every cascading ancestor chain, 0-255.
+    // Own opacity times the parent's displayed opacity / 255 while the parent cascades (rounded,
+    // so a 1 under a 254 stays 1). Hit tests read the own opacity.
     uint8_t displayedOpacity() const;
     Color3 color() const { return color_; }
     virtual void setColor(Color3 c) { color_ = c; }
+    bool cascadesColor() const { return cascadeColor_; }
+    void setCascadesColor(bool c) { cascadeColor_ = c; }
+    // Own tint times the parent's displayed tint / 255 per channel, while the parent cascades.
+    Color3 displayedColor() const;
     int localZ() const { return localZ_; }
+    // A new z puts the node after its siblings of that z, as if just added.
     void setLocalZ(int z);
 
     // ---- space ----
+    // Node space: the content rectangle is (0, 0, width, height); the anchor (in content-size
+    // units) sits at the position in the parent's space; scale, then clockwise rotation about it.
     Affine localToParent() const;
     Affine localToWorld() const;
     Affine worldToLocal() const;
@@ -101,7 +115,9 @@ public:
     Rect worldBox() const;
 
     // ---- actions ----
-    Action* run(Action* action);           // starts now, or when the node enters the scene
+    // Takes its first step in the next frame, or once the node is in the running scene and not
+    // paused. Running an action that already runs runs a copy of it. Returns what runs (or none).
+    Action* run(Action* action);
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
@@ -110,7 +126,9 @@ public:
 
     // ---- schedules ----
     // Calls fn(elapsed) every interval seconds (0: every frame); the first call comes one interval
-    // after scheduling. repeat < 0 forever, otherwise the number of calls after the first delay.
+    // after scheduling (or after delay when delay >= 0). repeat < 0 forever, otherwise that many
+    // calls after the first one. A long frame makes one call for every interval it spans (see
+    // engine/core/scheduler.h). The same key replaces the earlier schedule.
     void schedule(std::string_view key, float interval, std::function<void(float)> fn, int repeat = -1,
                   float delay = -1);
     void scheduleOnce(std::string_view key, float delay, std::function<void(float)> fn);
@@ -119,13 +137,15 @@ public:
     bool isScheduled(std::string_view key) const;
 
     // ---- pause ----
-    // Pauses actions, schedules and this node's listeners (not its children's).
+    // Pauses actions, schedules and this node's listeners (not its children's). Leaving the
+    // running scene has the same effect until the node enters again.
     void pause();
     void resume();
     bool paused() const { return paused_; }
 
     // ---- lifecycle ----
     bool running() const { return running_; }  // part of the running scene
+    // The base enters this node, then its children; it exits the children, then this node.
     virtual void onEnter();                    // call the base first when overriding
     virtual void onExit();                     // call the base last when overriding
     // Stops actions, schedules and listeners of this node and its subtree.
@@ -143,17 +163,14 @@ public:
     virtual std::string textContent() const { return {}; }
     virtual float percentValue() const { return -1; }  // < 0: the node has none
 
-protected:
-    Node() = default;
-    void sortChildrenIfNeeded() const;
-
 private:
-    friend class Scene;
-    void setRunningTree(bool running);
+    bool active() const { return running_ && !paused_; }
+    void updateActivity();
+    void insertChild(Node* child);
+    void stopEverything();
 
     Node* parent_ = nullptr;
-    mutable std::vector<Node*> children_;
-    mutable bool childrenDirty_ = false;
+    std::vector<Node*> children_;  // counted, in drawing order
     uint64_t orderOfArrival_ = 0;
     std::string name_;
     int tag_ = -1;
@@ -161,7 +178,7 @@ private:
     Vec2 anchor_;
     Size size_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    bool visible_ = true, cascadeOpacity_ = true, paused_ = false, running_ = false;
+    bool visible_ = true, cascadeOpacity_ = true, cascadeColor_ = true, paused_ = false, running_ = false;
     uint8_t opacity_ = 255;
     Color3 color_;
     int localZ_ = 0;
@@ -178,12 +195,10 @@ class Layer : public Node {
 public:
     static Layer* create();
     bool init();  // sizes the layer to the window; returns false when there is no window size yet
-
-protected:
-    Layer() = default;
 };
 
-// Builds a node of type T with the pool's claim, as every create() does.
+// Builds a node of type T with the pool's claim, as every create() does. T's constructor must be
+// reachable from here: public, or with this template as a friend.
 template <class T, class... Args>
 T* makeNode(Args&&... args) {
     T* n = new T(std::forward<Args>(args)...);

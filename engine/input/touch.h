@@ -1,12 +1,5 @@
 #pragma once
-// Single-touch listeners and their dispatch.
-//
-// Order: fixed-priority listeners with a negative priority first (ascending), then listeners bound
-// to a node in drawing order (the node drawn on top first), then fixed priorities >= 0 (ascending).
-// Equal fixed priorities: the listener added later is served first.
-// A listener claims a touch by returning true from began; moved, ended and cancelled then go to the
-// claimers only. A swallowing claimer hides the touch from every listener after it. Each finger is
-// dispatched on its own.
+// Single-touch and key listeners; InputDispatcher (engine/input/input_dispatcher.h) serves them.
 
 #include <functional>
 #include <vector>
@@ -26,6 +19,9 @@ struct Touch {
     Vec2 delta() const { return location - previous; }
 };
 
+// A listener claims a touch by returning true from began; moved, ended and cancelled then go to it
+// (and any other claimer) only. A swallowing claimer hides the touch from every listener after it.
+// A disabled listener receives nothing, not even the rest of a touch it claimed.
 class TouchListener : public Object {
 public:
     static TouchListener* create();
@@ -39,6 +35,9 @@ public:
 
 enum class Key { Back, Other };
 
+// Keys go to every enabled key listener whose node is in the running scene and not paused, the
+// node drawn on top first.
+
 class KeyListener : public Object {
 public:
     static KeyListener* create();
@@ -47,27 +46,6 @@ public:
     bool enabled = true;
 };
 
-class InputDispatcher {
-public:
-    static InputDispatcher& instance();
-
-    // Bound to the node's drawing order; paused and removed with the node.
-    void add(TouchListener* listener, Node* node);
-    void add(TouchListener* listener, int fixedPriority);
-    void add(KeyListener* listener, Node* node);
-    void remove(TouchListener* listener);
-    void remove(KeyListener* listener);
-    void removeAllFor(Node* node);
-
-    // Entry points for the window, the automation runner and tests.
-    void touchBegan(int finger, Vec2 location);
-    void touchMoved(int finger, Vec2 location);
-    void touchEnded(int finger, Vec2 location);
-    void touchCancelled(int finger, Vec2 location);
-    void keyPressed(Key key);
-    void keyReleased(Key key);
-
-    void reset();
-};
-
 }  // namespace engine
+
+#include "engine/input/input_dispatcher.h"
