@@ -1,0 +1,58 @@
+// spotlight assets check [--pack DIR]: checks an asset pack against every name the code looks up.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "apps/spotlight/commands.h"
+#include "game/app/asset_check.h"
+#include "game/app/asset_contract.h"
+
+namespace {
+
+// Without --pack: the pack that SPOTLIGHT_PACK names, else the one built beside the executable.
+std::string defaultPack() {
+    if (const char* env = std::getenv("SPOTLIGHT_PACK"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) return (exe.parent_path() / "pack").string();
+    return "pack";
+}
+
+}  // namespace
+
+int runAssetsCheck(int argc, char** argv) {
+    std::string pack;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc) {
+            pack = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: spotlight assets check [--pack DIR]\n");
+            return 2;
+        }
+    }
+    if (pack.empty()) pack = defaultPack();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pack, ec)) {
+        std::fprintf(stderr, "assets check: %s is not a folder; give the pack with --pack DIR\n", pack.c_str());
+        return 2;
+    }
+
+    AssetCheckResult result = checkAssetPack(pack, assetContract());
+    std::set<std::string> files;
+    for (const AssetProblem& p : result.problems) {
+        std::printf("%s: %s\n", p.file.c_str(), p.message.c_str());
+        files.insert(p.file);
+    }
+    if (result.problems.empty()) {
+        std::printf("assets check: %s holds all %zu items the game looks up\n", pack.c_str(),
+                    result.itemsChecked);
+        return 0;
+    }
+    std::printf("assets check: %zu problems in %zu files of %s (%zu items checked)\n",
+                result.problems.size(), files.size(), pack.c_str(), result.itemsChecked);
+    return 1;
+}
