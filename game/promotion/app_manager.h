@@ -1,0 +1,59 @@
+#pragma once
+// The publisher's catalogues of promoted apps, fetched once per run from the promotion server,
+// with one picture per app. Everything arrives on the main thread; the panels poll the received
+// flags and read the records.
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/promotion/app_catalogue.h"
+#include "game/promotion/app_type.h"
+
+struct AppHttpAnswer;
+
+class AppManager {
+public:
+    static AppManager* getInstance();
+    virtual ~AppManager() = default;
+
+    void addTuiChuAppHttp() { addAppHttp(APP_CATALOGUE_TUICHU); }
+    void addXinAppHttp() { addAppHttp(APP_CATALOGUE_XIN); }
+    void addHuoBaoAppHttp() { addAppHttp(APP_CATALOGUE_HUOBAO); }
+    void addChaPinAppHttp() { addAppHttp(APP_CATALOGUE_CHAPIN); }
+    // Sends the catalogue's request unless it has arrived or a request for it is still out, so a
+    // panel polling a dead server never piles up requests. Nothing leaves before consent.
+    void addAppHttp(APP_CATALOGUE catalogue);
+
+    void onResponseCallback(const AppHttpAnswer& response);
+    // Asks for every picture that no record has yet and that is not already on its way.
+    void addPngHttp();
+    void onResponseCallbackApp(const AppHttpAnswer& response);
+
+    const std::vector<APP_TYPE>& getApps(APP_CATALOGUE catalogue) const;
+    bool getIsReceived(APP_CATALOGUE catalogue) const;
+    bool getIsAllReceived() const;
+    bool getIsRequesting(APP_CATALOGUE catalogue) const;
+    // The record a slot named by its app; none when no record has that name.
+    const APP_TYPE* findApp(APP_CATALOGUE catalogue, const std::string& appName) const;
+
+    // A fresh run in the same process (tests, scripts).
+    void reset();
+
+private:
+    AppManager() = default;
+    void onCatalogueFailed(const std::string& error);
+    void addCatalogueAnswer(APP_CATALOGUE catalogue, const std::string& body);
+    void sendPicture(const AppCatalogueInfo& info, const APP_TYPE& app);
+
+    struct Catalogue {
+        std::vector<APP_TYPE> apps;
+        bool received = false;
+        bool requesting = false;
+    };
+    std::array<Catalogue, APP_CATALOGUE_COUNT> catalogues_;
+    std::set<std::string> picturesRequesting_;  // tags of picture requests still out
+    // Answers of a previous run still in the air must not fill this run's catalogues.
+    unsigned generation_ = 0;
+};

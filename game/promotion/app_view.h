@@ -1,0 +1,44 @@
+#pragma once
+// The wall of the publisher's apps: new apps at the top, popular apps below in rows of five,
+// scrolled by dragging. The close bar stays in place while the wall scrolls.
+
+#include "game/promotion/app_icon_queue.h"
+#include "game/views/ui_view.h"
+
+class AppView : public UIView {
+public:
+    static constexpr int kAppsPerRow = 5;
+    static constexpr float kTapSlop = 20;  // a touch that moved more scrolls and opens nothing
+    static AppView* create() { return BaseView::make<AppView>(); }
+
+    void onRun() override;
+    void onEnter() override;
+    void onExit() override;
+    void getHttp();
+    void addXin();
+    void addGengDuo();
+    void addAutoIcon();
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    float getScrollOffset() const { return scroll_; }
+    float getMaxScroll() const { return maxScroll_; }
+    void setScrollOffset(float offset);
+
+protected:
+    friend class BaseView;
+    AppView() = default;
+
+private:
+    engine::Node* xin() const;
+    engine::Node* gengDuo() const;
+    void openAppAt(engine::Vec2 point);
+
+    engine::WeakRef<engine::Node> closeBar_;
+    engine::WeakRef<engine::Node> scrollView_;
+    engine::Vec2 beganAt_, lastAt_;
+    bool scrolling_ = false;
+    float scroll_ = 0, maxScroll_ = 0;
+    AppIconQueue queue_;
+};
