@@ -1,0 +1,16 @@
+#include "game/app/main_layer.h"
+
+#include "game/app/layer_instance.h"
+
+namespace {
+LayerInstance<MainLayer> instance;
+}
+
+MainLayer* MainLayer::getInstance() { return instance.get(); }
+void MainLayer::resetInstance() { instance.reset(); }
+
+void MainLayer::addUINode(engine::Node* node) {
+    if (!node) return;
+    addChild(node);
+    setUINode(node);
+}

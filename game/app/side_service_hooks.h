@@ -1,0 +1,32 @@
+#pragma once
+// Where the shell hands over to the side services (exit panel, promotion, trophies, corner panels,
+// screenshot, more games, locks) and to the step screens of later work. Each hook is the one place
+// its owner fills in; until then it does nothing and returns none.
+
+#include "engine/core/node.h"
+
+class BaseView;
+
+// The exit panel for the back key; the caller names it "tuichu_view" and adds it to the scene.
+engine::Node* sideCreateExitPanel();
+// The first home screen of a run asks for the four promotion catalogues, in this order.
+void sideRequestPromotionCatalogues();
+// Asked before leaving a screen; true when a newly won trophy is being announced instead.
+bool sideIsNewOpenTrophy();
+// The home screen's corner panels (the privacy-policy button is the shell's own).
+engine::Node* sideCreateMoreGamesView();
+engine::Node* sideCreateRateUsView();
+engine::Node* sideCreateKeFuBtnView();
+// The button bar's more-games button and screenshot panel.
+engine::Node* sideCreateMoreGamesBtnView();
+BaseView* sideCreatePrintScreenView();
+// The rewarded-video lock: the ready flag and the end of a video.
+bool sideRewardVideoReady();
+void sideSetRewardVideoReady(bool ready);
+void sideRewardVideoClose();
+
+// Step screens (scenes 5 to 11) and the face kept when the makeup screen is left.
+BaseView* stepCreateView(int scene);
+void stepSaveMadeUpFace(engine::Node* currentScreen);
+// The practice screen's next button: true when the current screen took it.
+bool stepPracticeNext(engine::Node* currentScreen);

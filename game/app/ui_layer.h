@@ -1,0 +1,22 @@
+#pragma once
+// The layer of pop-up panels; itself a view, so that panels open and close through its pop-up
+// stack. Also the slot for panels that hide the banner while they are open.
+
+#include "game/views/base_view.h"
+
+class UiLayer : public BaseView {
+public:
+    static UiLayer* getInstance();
+    static void resetInstance();
+
+    void addHideBannerUI(engine::Node* node);
+    void removeHideBannerUI(engine::Node* node);
+
+protected:
+    void onRun() override;
+
+private:
+    template <class T> friend class LayerInstance;
+    UiLayer() = default;
+    bool bannerWasShown_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The one place that knows the keys of the saved progress. Everything is read once at start-up,
+// before any screen exists; each owner asks for its category to be written back when it changes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class LocalManager {
+public:
+    static LocalManager* getInstance();
+
+    void onReadLocal();
+
+    void onWriteLocal_Achievement();
+    void onWriteLocal_Language();
+    void onWriteLocal_RewardVideo();
+    void onWriteLocal_Map();
+    void onWriteLocal_Collect();
+    void onWriteLocal_Trophy();
+    void onWriteLocal_Daily();
+    void onWriteLocal_Sound();
+
+    // "map" 4 "_open" → "map4_open".
+    static std::string recordKey(std::string_view prefix, int32_t number, std::string_view suffix);
+
+    static constexpr std::string_view kConsentKey = "yinsi_agree";
+
+private:
+    LocalManager() = default;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// Every screen, panel and icon of the game. A view builds its tree once inside create() (through
+// onRun), takes single touches through its own listener while it is in the scene, and answers
+// them by the one touch protocol below: began picks the click node, ended acts on it.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/node.h"
+#include "engine/input/touch.h"
+
+enum ADD_UI_TYPE {
+    ADD_UI_NONE = 0,
+    ADD_UI_SCALE = 1,
+    ADD_UI_STAGGER = 2,
+};
+
+class BaseView : public engine::Node {
+public:
+    // Builds a view of type T: constructors, then onRun(); none (and logged) if the build fails.
+    template <class T, class... Args>
+    static T* make(Args&&... args) {
+        T* view = new T(std::forward<Args>(args)...);
+        if (!view->init()) {
+            delete view;
+            return nullptr;
+        }
+        view->autorelease();
+        return view;
+    }
+
+    ~BaseView() override;
+    void onEnter() override;
+    void onExit() override;
+    bool init();
+
+    virtual void updateEffect(float dt);
+    virtual void onRun() {}
+    virtual bool onTouchBegan(const engine::Touch& touch) { return false; }
+    virtual void onTouchMoved(const engine::Touch& touch) {}
+    virtual void onTouchEnded(const engine::Touch& touch) {}
+    virtual void onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
+
+    virtual engine::Node* getClickNode() const { return clickNode_.get(); }
+    virtual void setClickNode(engine::Node* node) { clickNode_ = node; }
+    virtual engine::Node* getUINode() const { return uiNode_.get(); }
+    virtual void setUINode(engine::Node* node) { uiNode_ = node; }
+    virtual engine::Node* getUIBgNode() const { return uiBgNode_.get(); }
+    virtual void setUIBgNode(engine::Node* node) { uiBgNode_ = node; }
+    virtual engine::Node* getCallbackNode() const { return callbackNode_.get(); }
+    virtual void setCallbackNode(engine::Node* node) { callbackNode_ = node; }
+    virtual bool getIsClose() const { return isClose_; }
+    virtual void setIsClose(bool close) { isClose_ = close; }
+
+    static bool getIsClickNode(const engine::Node* node, engine::Vec2 worldPoint);
+    static bool getIsClickNodeRect(const engine::Node* node, engine::Vec2 worldPoint, float size);
+    static engine::Node* getYingZi(const engine::Node* node);
+    void addGrayLayer();
+    void addSUINode(BaseView* node, ADD_UI_TYPE type);
+    void removeSUINode(BaseView* node, ADD_UI_TYPE type, std::function<void()> callback);
+    void onPlayEffect(const char* name);
+    void clearEvent(bool disable);
+
+    // The named child of the UI node that the touch hits, trying the names in order.
+    engine::Node* hitChild(engine::Node* parent, std::initializer_list<const char*> names, engine::Vec2 point) const;
+    int32_t effectTick() const { return effectTick_; }
+    engine::TouchListener* touchListener() const { return listener_.get(); }
+
+protected:
+    BaseView() = default;
+    // The listener's place in the touch order; UIView and the curtain serve before the screens.
+    virtual void registerListener(engine::TouchListener* listener);
+    virtual bool wantsTick() const { return true; }
+    // Only a view that is not closing is asked; the base keeps that rule for every subclass.
+    bool dispatchBegan(const engine::Touch& touch);
+
+private:
+    int32_t effectTick_ = 0;
+    engine::Ref<engine::TouchListener> listener_;
+    engine::WeakRef<engine::Node> clickNode_;
+    engine::WeakRef<engine::Node> uiNode_;
+    engine::WeakRef<engine::Node> uiBgNode_;
+    engine::WeakRef<engine::Node> callbackNode_;
+    bool isClose_ = false;
+};
