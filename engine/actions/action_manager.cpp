@@ -14,23 +14,12 @@ ActionManager& ActionManager::instance() {
     return m;
 }
 
-ActionManager::Element* ActionManager::element(const Node* target) const {
-    auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
-}
-
 void ActionManager::add(Action* action, Node* target, bool paused) {
     if (!action || !target) {
         logLine("actions: run without an action or a node ignored");
         return;
     }
-    Element* e = element(target);
-    if (!e) {
-        order_.push_back(std::make_unique<Element>());
-        e = order_.back().get();
-        e->target = target;
-        byTarget_[target] = e;
-    }
+    Element* e = targets_.findOrAdd(target);
     e->paused = paused;
     action->retain();
     action->managed_ = true;
@@ -47,7 +36,8 @@ void ActionManager::drop(Entry& entry) {
 
 void ActionManager::remove(Action* action, const Node* target) {
     if (!action || !action->managed_) return;
-    for (auto& e : order_) {
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        Element* e = targets_.at(i);
         if (e->removed || (target && e->target != target)) continue;
         for (Entry& entry : e->entries) {
             if (entry.action == action) {
@@ -60,7 +50,7 @@ void ActionManager::remove(Action* action, const Node* target) {
 }
 
 void ActionManager::removeByTag(int tag, Node* target) {
-    Element* e = element(target);
+    Element* e = targets_.find(target);
     if (!e) return;
     for (Entry& entry : e->entries) {
         if (entry.action && entry.action->tag() == tag) {
@@ -72,36 +62,33 @@ void ActionManager::removeByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAll(Node* target) {
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    Element* e = it->second;
-    byTarget_.erase(it);
-    e->removed = true;
+    Element* e = targets_.detach(target);
+    if (!e) return;
     // Stopping may run code that adds to this very list; index, never iterate by reference.
     for (size_t i = 0; i < e->entries.size(); ++i) drop(e->entries[i]);
     if (!updating_) compact();
 }
 
 Action* ActionManager::byTag(int tag, const Node* target) const {
-    if (Element* e = element(target))
+    if (Element* e = targets_.find(target))
         for (const Entry& entry : e->entries)
             if (entry.action && entry.action->tag() == tag) return entry.action;
     return nullptr;
 }
 
 int ActionManager::count(const Node* target) const {
-    Element* e = element(target);
+    Element* e = targets_.find(target);
     if (!e) return 0;
     return static_cast<int>(std::count_if(e->entries.begin(), e->entries.end(),
                                           [](const Entry& entry) { return entry.action != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* e = element(target)) e->paused = true;
+    if (Element* e = targets_.find(target)) e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    Element* e = element(target);
+    Element* e = targets_.find(target);
     if (!e || !e->paused) return;
     e->paused = false;
     // Paused time does not count, and a resume inside a frame takes effect from the next one.
@@ -111,9 +98,9 @@ void ActionManager::resumeTarget(Node* target) {
 void ActionManager::update(float dt) {
     const double step = std::isfinite(dt) && dt > 0 ? dt : 0.0;
     updating_ = true;
-    const size_t targets = order_.size();
+    const size_t targets = targets_.size();
     for (size_t i = 0; i < targets; ++i) {
-        Element* e = order_[i].get();
+        Element* e = targets_.at(i);
         if (e->removed || e->paused) continue;
         // Counts on the node and the action for the length of the step: a call-back may remove
         // the node from the tree or stop the action, and both must outlive the step.
@@ -137,21 +124,16 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    for (auto& e : order_) {
-        std::erase_if(e->entries, [](const Entry& entry) { return entry.action == nullptr; });
-        if (e->entries.empty() && !e->removed) {
-            byTarget_.erase(e->target);
-            e->removed = true;
-        }
-    }
-    std::erase_if(order_, [](const auto& e) { return e->removed; });
+    targets_.compact([](Element& e) {
+        std::erase_if(e.entries, [](const Entry& entry) { return entry.action == nullptr; });
+        return e.entries.empty();
+    });
 }
 
 void ActionManager::reset() {
-    for (auto& e : order_)
-        for (Entry& entry : e->entries) drop(entry);
-    order_.clear();
-    byTarget_.clear();
+    for (size_t i = 0; i < targets_.size(); ++i)
+        for (Entry& entry : targets_.at(i)->entries) drop(entry);
+    targets_.clear();
     updating_ = false;
 }
 

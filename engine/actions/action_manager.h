@@ -6,8 +6,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/core/target_table.h"
 
 namespace engine {
 
@@ -46,12 +47,10 @@ private:
         std::vector<Entry> entries;
     };
 
-    Element* element(const Node* target) const;
     void drop(Entry& entry);
     void compact();
 
-    std::vector<std::unique_ptr<Element>> order_;
-    std::unordered_map<const Node*, Element*> byTarget_;
+    TargetTable<Element> targets_;
     uint64_t generation_ = 1;
     bool updating_ = false;
 };

@@ -12,19 +12,21 @@ JumpByAction::JumpByAction(float seconds, Vec2 by, float height, int jumps)
 
 void JumpByAction::start(Node* target) {
     TimedAction::start(target);
-    if (target) from_ = target->position();
+    if (!target) return;
+    from_ = target->position();
+    track_.begin(from_);
 }
 
 void JumpByAction::update(float t) {
     if (!target_) return;
     if (t == 1.0f) {
-        target_->setPosition(from_ + by_);  // every hop has landed
+        track_.apply(target_, from_ + by_);  // every hop has landed
         return;
     }
     float phase = std::fmod(t * float(jumps_), 1.0f);
     if (phase < 0) phase += 1;
     float hop = height_ * 4 * phase * (1 - phase);
-    target_->setPosition(from_.x + by_.x * t, from_.y + by_.y * t + hop);
+    track_.apply(target_, {from_.x + by_.x * t, from_.y + by_.y * t + hop});
 }
 
 }  // namespace engine

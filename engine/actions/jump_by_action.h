@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/action.h"
+#include "engine/actions/position_track.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ private:
     Vec2 by_, from_;
     float height_;
     int jumps_;
+    PositionTrack track_;
 };
 
 }  // namespace engine

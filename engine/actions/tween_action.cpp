@@ -26,6 +26,7 @@ void TweenAction::start(Node* target) {
     case Property::Position:
         from_[0] = target->x();
         from_[1] = target->y();
+        track_.begin(target->position());
         break;
     case Property::Scale:
         from_[0] = target->scaleX();
@@ -59,7 +60,7 @@ void TweenAction::update(float t) {
     for (int i = 0; i < 3; ++i) v[i] = t == 1.0f ? to_[i] : from_[i] + (to_[i] - from_[i]) * t;
     switch (property_) {
     case Property::Position:
-        target_->setPosition(v[0], v[1]);
+        track_.apply(target_, {v[0], v[1]});
         break;
     case Property::Scale:
         target_->setScale(v[0], v[1]);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/action.h"
+#include "engine/actions/position_track.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ private:
     float given_[3];
     float from_[3] = {0, 0, 0};
     float to_[3] = {0, 0, 0};
+    PositionTrack track_;
 };
 
 }  // namespace engine

@@ -23,11 +23,6 @@ Scheduler& Scheduler::instance() {
     return s;
 }
 
-Scheduler::Element* Scheduler::element(const Node* target) const {
-    auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
-}
-
 Scheduler::Entry* Scheduler::find(Element* e, std::string_view key) const {
     if (!e) return nullptr;
     for (auto& entry : e->entries)
@@ -41,13 +36,7 @@ void Scheduler::schedule(Node* target, std::string_view key, float interval, std
         logLine("scheduler: schedule without a node or a call-back ignored");
         return;
     }
-    Element* e = element(target);
-    if (!e) {
-        order_.push_back(std::make_unique<Element>());
-        e = order_.back().get();
-        e->target = target;
-        byTarget_[target] = e;
-    }
+    Element* e = targets_.findOrAdd(target);
     e->paused = paused;
     if (Entry* old = find(e, key)) old->removed = true;
 
@@ -63,30 +52,27 @@ void Scheduler::schedule(Node* target, std::string_view key, float interval, std
 }
 
 void Scheduler::unschedule(Node* target, std::string_view key) {
-    if (Entry* entry = find(element(target), key)) entry->removed = true;
+    if (Entry* entry = find(targets_.find(target), key)) entry->removed = true;
     if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    Element* e = it->second;
-    byTarget_.erase(it);
-    e->removed = true;
+    Element* e = targets_.detach(target);
+    if (!e) return;
     for (auto& entry : e->entries) entry->removed = true;
     if (!updating_) compact();
 }
 
 bool Scheduler::isScheduled(const Node* target, std::string_view key) const {
-    return find(element(target), key) != nullptr;
+    return find(targets_.find(target), key) != nullptr;
 }
 
 void Scheduler::pauseTarget(Node* target) {
-    if (Element* e = element(target)) e->paused = true;
+    if (Element* e = targets_.find(target)) e->paused = true;
 }
 
 void Scheduler::resumeTarget(Node* target) {
-    Element* e = element(target);
+    Element* e = targets_.find(target);
     if (!e || !e->paused) return;
     e->paused = false;
     // Time spent paused does not count, and a resume inside a frame counts from the next one.
@@ -118,9 +104,9 @@ void Scheduler::advance(Entry& s, double dt) {
 void Scheduler::update(float dt) {
     double step = sane(dt);
     updating_ = true;
-    const size_t targets = order_.size();  // targets added by call-backs start next frame anyway
+    const size_t targets = targets_.size();  // targets added by call-backs start next frame anyway
     for (size_t i = 0; i < targets; ++i) {
-        Element* e = order_[i].get();
+        Element* e = targets_.at(i);
         if (e->removed || e->paused) continue;
         // The node stays alive until its call-backs of this frame are done, even if one removes it.
         Ref<Node> hold(e->target);
@@ -136,19 +122,14 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::compact() {
-    for (auto& e : order_) {
-        std::erase_if(e->entries, [](const auto& s) { return s->removed; });
-        if (e->entries.empty() && !e->removed) {
-            byTarget_.erase(e->target);
-            e->removed = true;
-        }
-    }
-    std::erase_if(order_, [](const auto& e) { return e->removed; });
+    targets_.compact([](Element& e) {
+        std::erase_if(e.entries, [](const auto& s) { return s->removed; });
+        return e.entries.empty();
+    });
 }
 
 void Scheduler::reset() {
-    order_.clear();
-    byTarget_.clear();
+    targets_.clear();
     updating_ = false;
 }
 

@@ -19,8 +19,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/core/target_table.h"
 
 namespace engine {
 
@@ -64,14 +65,11 @@ private:
         std::vector<std::unique_ptr<Entry>> entries;  // stable addresses while call-backs add more
     };
 
-    Element* element(const Node* target) const;
     Entry* find(Element* e, std::string_view key) const;
     void advance(Entry& entry, double dt);
     void compact();
 
-    // Stepped in the order targets first scheduled something, so every run is the same run.
-    std::vector<std::unique_ptr<Element>> order_;
-    std::unordered_map<const Node*, Element*> byTarget_;
+    TargetTable<Element> targets_;
     uint64_t generation_ = 1;
     bool updating_ = false;
 };
