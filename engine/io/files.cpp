@@ -76,10 +76,8 @@ bool Files::exists(std::string_view name) const { return !fullPath(name).empty()
 
 std::optional<std::vector<unsigned char>> Files::readBytes(std::string_view name, size_t maxBytes) const {
     const std::string path = fullPath(name);
-    if (path.empty()) {
-        logLine("files: " + std::string(name) + ": not found in the search paths");
-        return std::nullopt;
-    }
+    // A miss is the caller's to report: it knows what the file was for.
+    if (path.empty()) return std::nullopt;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (ec) {

@@ -105,10 +105,9 @@ TEST_F(FilesTest, AFileOverTheCapIsRefusedAndLogged) {
     EXPECT_NE(log_.back().find("big.bin"), std::string::npos);
 }
 
-TEST_F(FilesTest, AMissingFileReadsAsNoneAndIsLoggedByName) {
+TEST_F(FilesTest, AMissingFileReadsAsNone) {
     EXPECT_FALSE(files().readText("layout/none.csb"));
-    ASSERT_EQ(log_.size(), 1u);
-    EXPECT_NE(log_[0].find("layout/none.csb"), std::string::npos);
+    EXPECT_FALSE(files().readBytes("layout/none.csb"));
 }
 
 TEST_F(FilesTest, ADirectoryIsNotAFile) {

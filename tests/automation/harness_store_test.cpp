@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "apps/spotlight/automation/harness.h"
+#include "apps/spotlight/automation/script_runner.h"
+#include "engine/store/store.h"
+
+namespace automation {
+namespace {
+
+TEST(HarnessStore, SeededKeysDumpSortedWithTheirTypes) {
+    Harness harness;
+    harness.storeBool("yinsi_agree", true);
+    harness.storeInt("language", 5);
+    harness.storeBool("sound_flag", false);
+    EXPECT_EQ(harness.storeDump(),
+              "{\n"
+              "  \"language\":{\"type\":\"int\",\"value\":5},\n"
+              "  \"sound_flag\":{\"type\":\"bool\",\"value\":false},\n"
+              "  \"yinsi_agree\":{\"type\":\"bool\",\"value\":true}\n"
+              "}\n");
+}
+
+TEST(HarnessStore, EachHarnessStartsWithAnEmptyStoreOfItsOwn) {
+    std::string firstDir;
+    {
+        Harness first;
+        first.storeInt("achievementNum", 3);
+        firstDir = first.dataDir();
+    }
+    Harness second;
+    EXPECT_NE(second.dataDir(), firstDir);
+    EXPECT_EQ(second.storeDump(), "{}\n");
+}
+
+TEST(HarnessStore, AGivenDataDirectoryKeepsItsProgressAcrossRuns) {
+    char pattern[] = "/tmp/spotlight-keep-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    {
+        Harness first({.dataDir = pattern});
+        first.storeBool("yinsi_agree", true);
+    }
+    {
+        Harness second({.dataDir = pattern});
+        EXPECT_TRUE(second.store().getBool("yinsi_agree"));
+    }
+    std::filesystem::remove_all(pattern);
+}
+
+struct RunFault {
+    const char* script;
+    const char* message;
+};
+
+class ScriptRunFaults : public ::testing::TestWithParam<RunFault> {};
+
+TEST_P(ScriptRunFaults, EndTheRunWithTheLineAndStatusOne) {
+    std::ostringstream err;
+    RunOptions options{.scriptName = "case.txt", .seed = 1, .outDir = ::testing::TempDir()};
+    EXPECT_EQ(runScript(GetParam().script, options, err), 1);
+    EXPECT_EQ(err.str(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptRunFaults,
+    ::testing::Values(RunFault{"launch\nwait 0.1\ntap nowhere/at/all\n",
+                               "case.txt:3: tap: no node matches \"nowhere/at/all\"\n"},
+                      RunFault{"launch\nexpect **/nothing visible true\n",
+                               "case.txt:2: expect: no node matches \"**/nothing\"\n"},
+                      RunFault{"launch\ndump ../escape.json\n",
+                               "case.txt:2: \"../escape.json\": output files stay inside --out\n"},
+                      RunFault{"launch\nfly\n", "case.txt:2: unknown command \"fly\"\n"}));
+
+}  // namespace
+}  // namespace automation
