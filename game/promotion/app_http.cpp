@@ -1,14 +1,14 @@
 #include "game/promotion/app_http.h"
 
-#include "engine/core/director.h"
+#include "engine/net/http.h"
 
-// Until the engine's HTTP client is linked in, a request fails as an unreachable server does:
-// on the main thread, in the next frame.
 void sendAppHttp(const std::string& url, const std::string& tag, size_t maxBody, AppHttpDone done) {
-    engine::Director::instance().post([tag, done = std::move(done)] {
+    engine::Http::instance().get(url, tag, maxBody, [done = std::move(done)](const engine::HttpResponse& r) {
         AppHttpAnswer answer;
-        answer.tag = tag;
-        answer.error = "no http client";
+        answer.tag = r.tag;
+        answer.succeeded = r.success;
+        answer.error = r.error;
+        answer.body = r.body;
         done(answer);
     });
 }
