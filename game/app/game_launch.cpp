@@ -13,8 +13,10 @@
 #include "game/rewards/achievement_manager.h"
 #include "game/rewards/collection_manager.h"
 #include "game/rewards/daily_manager.h"
+#include "game/rewards/trophy_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/language_manager.h"
+#include "game/state/lock_manager.h"
 #include "game/state/sound_manager.h"
 #include "game/views/head_manager.h"
 
@@ -38,6 +40,8 @@ void resetGameState() {
     CollectionManager::getInstance()->reset();
     DailyManager::getInstance()->reset();
     HeadManager::getInstance()->reset();
+    LockManager::getInstance()->reset();
+    TrophyManager::getInstance()->reset();
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/actions/action.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/input/touch.h"
+#include "engine/media/sprite.h"
+#include "engine/media/text.h"
+#include "engine/render/overlay.h"
+#include "game/platform/host.h"
+#include "game/platform/native_callbacks.h"
+#include "hosts/script/host_methods.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBannerLoadsAfter = 1.0f;  // seconds after start-up, as a phone's first banner
+constexpr float kCloseAfter = 5.0f;        // an advert's close button appears after this
+constexpr float kSplashSeconds = 1.5f;
+constexpr int kBannerHeight = 50;          // design units, what a phone's banner takes
+
+struct LocaleLanguage {
+    const char* prefix;
+    int language;
+};
+constexpr LocaleLanguage kLocales[] = {
+    {"zh", 1}, {"en", 2}, {"ar", 3}, {"pt", 4}, {"es", 5},  {"vi", 6},
+    {"id", 7}, {"ru", 8}, {"fr", 9}, {"ko", 10}, {"ja", 11}, {"th", 12},
+};
+
+// Opens a link without a shell: the link is one argument, never a command line.
+void openInBrowser(const std::string& link) {
+    if (link.rfind("http://", 0) != 0 && link.rfind("https://", 0) != 0) return;
+    pid_t pid = fork();
+    if (pid == 0) {
+        char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(link.c_str()), nullptr};
+        execvp("xdg-open", argv);
+        _exit(127);
+    }
+    if (pid > 0) {
+        // xdg-open returns at once; reap it so no zombie stays behind.
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+// One advert or splash on the overlay: a dark full-window card, a title, a countdown and, once
+// it may be closed, a close button.
+class OverlayCard {
+public:
+    enum class Kind { None, Interstitial, Video, Splash };
+
+    void open(Kind kind) {
+        close(false);
+        kind_ = kind;
+        elapsed_ = 0;
+        Node* root = Overlay::instance().root();
+        Size win = Director::instance().windowSize();
+        card_ = Sprite::create("hei.png");
+        if (!card_) card_ = Node::create();
+        card_->setAnchor({0.5f, 0.5f});
+        card_->setPosition(win.width * 0.5f, win.height * 0.5f);
+        Size pic = card_->contentSize();
+        if (pic.width > 0) card_->setScale(win.width / pic.width, win.height / pic.height);
+        root->addChild(card_.get());
+        const char* title = kind == Kind::Splash ? "Spotlight" : kind == Kind::Video ? "Rewarded video" : "Advert";
+        title_ = Text::create(title, 48);
+        title_->setPosition(win.width * 0.5f, win.height * 0.6f);
+        root->addChild(title_.get());
+        countdown_ = Text::create("", 32);
+        countdown_->setPosition(win.width * 0.5f, win.height * 0.45f);
+        root->addChild(countdown_.get());
+        if (!closeListener_) {
+            closeListener_ = TouchListener::create();
+            closeListener_->swallows = true;
+            closeListener_->onBegan = [this](const Touch& t) { return closeButton_ && closeButton_->worldBox().contains(t.location); };
+            closeListener_->onEnded = [this](const Touch&) { close(true); };
+            InputDispatcher::instance().add(closeListener_.get(), Overlay::kTouchPriority - 1);
+        }
+        std::printf("desktop host: %s shown\n", title);
+    }
+
+    void frame(float dt) {
+        if (kind_ == Kind::None) return;
+        elapsed_ += dt;
+        if (kind_ == Kind::Splash) {
+            if (elapsed_ >= kSplashSeconds) close(true);
+            return;
+        }
+        float left = kCloseAfter - elapsed_;
+        if (left > 0) {
+            countdown_->setText("closes in " + std::to_string(int(left) + 1));
+        } else if (!closeButton_) {
+            countdown_->setText("");
+            Size win = Director::instance().windowSize();
+            closeButton_ = Text::create("[ Close ]", 40);
+            closeButton_->setPosition(win.width * 0.5f, win.height * 0.3f);
+            Overlay::instance().root()->addChild(closeButton_.get());
+        }
+    }
+
+    void close(bool notify) {
+        Kind was = kind_;
+        kind_ = Kind::None;
+        for (Ref<Node>* n : {&card_, &title_, &closeButton_}) {
+            if (*n) (*n)->removeFromParent();
+            n->reset();
+        }
+        if (countdown_) countdown_->removeFromParent();
+        countdown_.reset();
+        if (!notify || was != Kind::Video) return;
+        // The same path as on a phone: the callbacks arrive posted to the main thread.
+        Director::instance().post([] {
+            onNativeRewardVideoClose();
+            onNativeRewardVideoSuccess();  // the next video is ready
+        });
+    }
+
+    bool showing() const { return kind_ != Kind::None; }
+    void reset() {
+        close(false);
+        if (closeListener_) InputDispatcher::instance().remove(closeListener_.get());
+        closeListener_.reset();
+    }
+
+private:
+    Kind kind_ = Kind::None;
+    float elapsed_ = 0;
+    Ref<Node> card_, title_, closeButton_;
+    Ref<Text> countdown_;
+    Ref<TouchListener> closeListener_;
+};
+
+class DesktopHost : public Host {
+public:
+    std::optional<std::string> call(std::string_view method, std::string_view signature,
+                                    std::optional<std::string_view> arg) override {
+        if (script_host::signatureOf(method) != signature || signature.empty()) return std::nullopt;
+        std::string name(method);
+        std::string text = arg ? std::string(*arg) : std::string();
+        if (name == "showBanner") {
+            bannerWanted_ = true;
+        } else if (name == "hideBanner") {
+            bannerWanted_ = false;
+        } else if (name == "getBannerHeight") {
+            return std::to_string(kBannerHeight);
+        } else if (name == "setBannerY") {
+            bannerY_ = std::atoi(text.c_str());
+        } else if (name == "showInterstitial") {
+            card_.open(OverlayCard::Kind::Interstitial);
+        } else if (name == "showRewardVideo") {
+            card_.open(OverlayCard::Kind::Video);
+        } else if (name == "showSplash") {
+            card_.open(OverlayCard::Kind::Splash);
+        } else if (name == "getLanguage") {
+            const char* locale = std::getenv("LC_ALL");
+            if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
+            if (!locale || !*locale) locale = std::getenv("LANG");
+            return std::to_string(desktopLanguageOf(locale));
+        } else if (name == "onExit") {
+            std::printf("desktop host: exit\n");
+            std::fflush(stdout);
+            std::exit(0);
+        } else if (name == "onApp") {
+            std::printf("desktop host: open app link %s\n", text.c_str());
+            openInBrowser(text);
+        } else if (name == "getSDPictures") {
+            const char* home = std::getenv("HOME");
+            return std::string(home ? home : ".") + "/spotlight-picture.png";
+        } else {
+            // The rate prompt, the pages and the screenshot's gallery and mail: printed.
+            std::printf("desktop host: %s\n", name.c_str());
+        }
+        std::fflush(stdout);
+        return std::string();
+    }
+
+    void frame(float dt) {
+        elapsed_ += dt;
+        if (!bannerLoaded_ && elapsed_ >= kBannerLoadsAfter) {
+            bannerLoaded_ = true;
+            onNativeBannerSuccess();
+            onNativeRewardVideoSuccess();
+        }
+        card_.frame(dt);
+        updateBanner();
+    }
+
+    void reset() {
+        card_.reset();
+        if (banner_) banner_->removeFromParent();
+        banner_.reset();
+        bannerWanted_ = bannerLoaded_ = false;
+        elapsed_ = 0;
+    }
+
+private:
+    // The phone's banner sits in the strip the game darkens: the top of the window, below the
+    // unsafe strip, as high as the height this host reports.
+    void updateBanner() {
+        bool show = bannerWanted_ && bannerLoaded_;
+        if (show && !banner_) {
+            Size win = Director::instance().windowSize();
+            float scale = std::min(win.width / 680, win.height / 1024);
+            banner_ = Text::create("Banner advert", 28);
+            banner_->setPosition(win.width * 0.5f, win.height - bannerY_ - kBannerHeight * scale * 0.5f);
+            Overlay::instance().root()->addChild(banner_.get());
+            // The banner shows without taking touches: only a full-window card does.
+        }
+        if (!show && banner_) {
+            banner_->removeFromParent();
+            banner_.reset();
+        }
+    }
+
+    OverlayCard card_;
+    Ref<Node> banner_;
+    bool bannerWanted_ = false, bannerLoaded_ = false;
+    int bannerY_ = 0;
+    float elapsed_ = 0;
+};
+
+DesktopHost& host() {
+    static DesktopHost* h = new DesktopHost();
+    return *h;
+}
+
+}  // namespace
+
+int desktopLanguageOf(const char* locale) {
+    if (!locale) return 2;
+    for (const LocaleLanguage& l : kLocales)
+        if (std::strncmp(locale, l.prefix, 2) == 0 && !std::isalpha(static_cast<unsigned char>(locale[2])))
+            return l.language;
+    return 2;
+}
+
+Host* desktopHost() { return &host(); }
+
+void installDesktopHost() {
+    host().reset();
+    Host::install(&host());
+}
+
+void desktopHostFrame(float dt) { host().frame(dt); }
