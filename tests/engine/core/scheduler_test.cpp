@@ -117,3 +117,27 @@ TEST_F(SchedulerTest, CallBackMayUnscheduleItselfRescheduleOrRemoveItsNode) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(SchedulerTest, WorkStartedInsideAFrameBeginsInTheNextFrame) {
+    Node* a = added();
+    Node* b = added();
+    b->schedule("already", 1.0f, [](float) {});         // b is known to the scheduler and the
+    b->run(act::forever(act::delay(1.0f)));             // action manager before a's call-back
+    uint64_t scheduledAt = 0, movedAt = 0;
+    a->scheduleOnce("start", 0.05f, [&](float) {
+        b->schedule("new", 0.05f, [&](float) {
+            if (!scheduledAt) scheduledAt = Director::instance().frames();
+        });
+        b->run(act::sequence({act::delay(0.05f), act::call([&] { movedAt = Director::instance().frames(); })}));
+    });
+    frames(10);
+    // Both started at frame 3, and 0.05 s is three frames later.
+    EXPECT_EQ(scheduledAt, 6u);
+    EXPECT_EQ(movedAt, 6u);
+}
+
+}  // namespace
+}  // namespace engine::testing
