@@ -8,6 +8,8 @@ namespace engine {
 
 Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
 
+Sprite::~Sprite() = default;
+
 Sprite* Sprite::create() { return makeNode<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& picture) {

@@ -35,6 +35,7 @@ public:
     void draw(Painter& painter, const DrawState& state) override;
 
     Sprite();  // create() is the way in: it hands the sprite to the release pool
+    ~Sprite() override;
 
 private:
     Ref<Texture> texture_;

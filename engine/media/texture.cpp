@@ -24,7 +24,7 @@ Texture* Texture::create(const Image* image) {
 
 Texture* Texture::createTarget(int width, int height) {
     auto& device = RenderDevice::instance();
-    if (!device.ready()) {
+    if (!device.ensure()) {
         logLine("render texture: no renderer");
         return nullptr;
     }

@@ -37,7 +37,7 @@ void presentFrame() {
 
 bool renderSceneToImage(Image& out) {
     auto& device = RenderDevice::instance();
-    if (!device.ready()) {
+    if (!device.ensure()) {
         logLine("screenshot: no renderer");
         return false;
     }

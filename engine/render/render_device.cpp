@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -44,6 +45,13 @@ bool RenderDevice::openWindow(SDL_Window* window, SDL_Renderer* renderer, int lo
     SDL_RenderSetLogicalSize(renderer_, logicalWidth, logicalHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+bool RenderDevice::ensure() {
+    Size window = Director::instance().windowSize();
+    int w = int(window.width), h = int(window.height);
+    if (ready() && (!headless() || (w == width_ && h == height_) || w <= 0 || h <= 0)) return true;
+    return openHeadless(w, h);
 }
 
 void RenderDevice::close() {

@@ -22,6 +22,9 @@ public:
     // Adopts a window's renderer; the logical size is what the game lays out against.
     bool openWindow(SDL_Window* window, SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
     void close();
+    // A renderer for pictures: the open one, or a headless one at the director's window size
+    // (reopened when that size changed since). False when there is no window size yet.
+    bool ensure();
 
     bool ready() const { return renderer_ != nullptr; }
     bool headless() const { return surface_ != nullptr; }

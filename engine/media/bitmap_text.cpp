@@ -1,0 +1,18 @@
+#include "engine/media/bitmap_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+BitmapText* BitmapText::create(const std::string& text, float fontSize, const std::string& font) {
+    auto* node = makeNode<BitmapText>();
+    node->setFontSize(fontSize);
+    node->setFont(font);
+    node->setText(text);
+    return node;
+}
+
+int BitmapText::outline() const { return std::max(1, int(std::lround(fontSize() / 12))); }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/media/particle_definition.h"
+
+#include "engine/core/log.h"
+#include "engine/io/plist.h"
+
+namespace engine {
+
+namespace {
+
+ParticleColor readColor(const Plist& value, ParticleColor fallback) {
+    if (!value.isArray() || value.size() < 3) return fallback;
+    return {float(value[0].number(fallback.r)), float(value[1].number(fallback.g)),
+            float(value[2].number(fallback.b)), float(value[3].number(fallback.a))};
+}
+
+void readFloat(const Plist& dict, std::string_view key, float& out) { out = float(dict[key].number(out)); }
+
+}  // namespace
+
+bool ParticleDefinition::load(std::string_view file, ParticleDefinition& out) {
+    Plist root = Plist::readFile(file);
+    if (root.isNone()) return false;  // the reader has said why
+    if (!root.isDict()) {
+        logf("particles unreadable: %.*s: not a dictionary", int(file.size()), file.data());
+        return false;
+    }
+    ParticleDefinition d;
+    d.texture = root["texture"].text();
+    d.maxParticles = int(root["maxParticles"].integerValue(d.maxParticles));
+    if (d.maxParticles < 0 || d.maxParticles > 10000) {
+        logf("particles unreadable: %.*s: maxParticles %d", int(file.size()), file.data(), d.maxParticles);
+        return false;
+    }
+    readFloat(root, "emissionRate", d.emissionRate);
+    readFloat(root, "duration", d.duration);
+    readFloat(root, "life", d.life);
+    readFloat(root, "lifeVariance", d.lifeVariance);
+    readFloat(root, "speed", d.speed);
+    readFloat(root, "speedVariance", d.speedVariance);
+    readFloat(root, "angle", d.angle);
+    readFloat(root, "angleVariance", d.angleVariance);
+    readFloat(root, "gravityX", d.gravity.x);
+    readFloat(root, "gravityY", d.gravity.y);
+    readFloat(root, "startSize", d.startSize);
+    readFloat(root, "startSizeVariance", d.startSizeVariance);
+    readFloat(root, "endSize", d.endSize);
+    readFloat(root, "endSizeVariance", d.endSizeVariance);
+    d.startColor = readColor(root["startColor"], d.startColor);
+    d.startColorVariance = readColor(root["startColorVariance"], {0, 0, 0, 0});
+    d.endColor = readColor(root["endColor"], d.startColor);
+    d.endColorVariance = readColor(root["endColorVariance"], {0, 0, 0, 0});
+    readFloat(root, "startSpin", d.startSpin);
+    readFloat(root, "startSpinVariance", d.startSpinVariance);
+    d.endSpin = d.startSpin;
+    readFloat(root, "endSpin", d.endSpin);
+    readFloat(root, "endSpinVariance", d.endSpinVariance);
+    readFloat(root, "positionVarianceX", d.positionVariance.x);
+    readFloat(root, "positionVarianceY", d.positionVariance.y);
+    std::string where = root["positionType"].text("world");
+    if (where != "world" && where != "relative") {
+        logf("particles unreadable: %.*s: positionType \"%s\"", int(file.size()), file.data(), where.c_str());
+        return false;
+    }
+    d.inWorld = where == "world";
+    out = std::move(d);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include <array>
+#include <cstring>
+#include <fstream>
+
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
+#include "engine/media/texture_cache.h"
+#include "engine/core/object.h"
+#include "media_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+uint32_t crc32(const uint8_t* data, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= data[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void put32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = uint8_t(v);
+}
+
+std::vector<unsigned char> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ImageTest : public MediaTest {
+protected:
+    std::vector<unsigned char> validPng(int w, int h) {
+        solidPicture("valid.png", w, h, {10, 20, 30, 40});
+        return readAll((pack_ / "valid.png").string());
+    }
+    // The same file with its header claiming another size (checksum fixed, so only the size is wrong).
+    std::vector<unsigned char> withSize(std::vector<unsigned char> png, uint32_t w, uint32_t h) {
+        put32(&png[16], w);
+        put32(&png[20], h);
+        put32(&png[29], crc32(&png[12], 17));
+        return png;
+    }
+};
+
+TEST_F(ImageTest, APictureRoundTripsThroughPngWithItsAlpha) {
+    Ref<Image> image = Image::create(3, 2);
+    for (int i = 0; i < 6; ++i) {
+        uint8_t* p = image->data() + i * 4;
+        p[0] = uint8_t(i * 40), p[1] = uint8_t(255 - i), p[2] = 7, p[3] = uint8_t(i * 50);
+    }
+    std::string path = (pack_ / "round.png").string();
+    ASSERT_TRUE(image->savePng(path));
+    auto bytes = readAll(path);
+    Ref<Image> back = Image::fromMemory(bytes.data(), bytes.size(), "round.png");
+    ASSERT_EQ(back->width(), 3);
+    ASSERT_EQ(back->height(), 2);
+    EXPECT_EQ(std::memcmp(back->data(), image->data(), 24), 0);
+}
+
+struct SizeCase {
+    uint32_t w, h;
+    bool accepted;
+};
+
+class HeaderSizeTest : public ImageTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(HeaderSizeTest, PicturesLargerThan4096AreRefusedFromTheHeader) {
+    SizeCase c = GetParam();
+    auto png = withSize(validPng(4096, 1), c.w, c.h);
+    Ref<Image> image = Image::fromMemory(png.data(), png.size(), "big.png");
+    EXPECT_EQ(!image->empty(), c.accepted);
+    if (!c.accepted) EXPECT_TRUE(logged("big.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeaderSizeTest,
+                         ::testing::Values(SizeCase{4096, 1, true}, SizeCase{4097, 1, false},
+                                           SizeCase{1, 4097, false}, SizeCase{10000, 10000, false}));
+
+TEST_F(ImageTest, MalformedDataGivesAnEmptyPictureAndALogLineNamingIt) {
+    auto good = validPng(8, 8);
+    std::vector<unsigned char> truncated(good.begin(), good.begin() + good.size() / 2);
+    std::vector<unsigned char> garbage(good.begin(), good.begin() + 8);
+    garbage.resize(200, 0x5A);
+    std::vector<unsigned char> badCrc = good;
+    badCrc[20] ^= 0xFF;
+    const std::string text = "GIF89a, not a png at all";
+    std::vector<std::pair<std::string, std::vector<unsigned char>>> cases = {
+        {"empty.png", {}},
+        {"text.png", {text.begin(), text.end()}},
+        {"garbage.png", garbage},
+        {"truncated.png", truncated},
+        {"crc.png", badCrc},
+    };
+    for (const auto& [name, bytes] : cases) {
+        logs_.clear();
+        Ref<Image> image = Image::fromMemory(bytes.data(), bytes.size(), name);
+        EXPECT_TRUE(image->empty()) << name;
+        EXPECT_TRUE(logged(name)) << name;
+    }
+}
+
+TEST_F(ImageTest, AMissingPictureGivesNoSpriteAndALogLine) {
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    EXPECT_TRUE(logged("nowhere.png"));
+}
+
+TEST_F(ImageTest, TexturesAreDecodedOncePerPathAndPurgedWhenUnused) {
+    solidPicture("a.png", 4, 4, {1, 2, 3, 255});
+    solidPicture("b.png", 4, 4, {1, 2, 3, 255});
+    Ref<Sprite> keeps = Sprite::create("a.png");
+    Texture* first = keeps->texture();
+    EXPECT_EQ(Texture::fromFile("a.png"), first);
+    EXPECT_EQ(keeps->pictureName(), "a.png");
+    Texture::fromFile("b.png");
+    frames(1);  // the pool lets go of what the frame made
+    Director::instance().purgeCaches();
+    EXPECT_EQ(TextureCache::instance().size(), 1u);
+    EXPECT_EQ(Texture::fromFile("a.png"), first);
+}
+
+TEST_F(ImageTest, ATextureOfAPictureDoesNotFollowLaterPainting) {
+    Ref<Image> image = Image::create(2, 2);
+    Ref<Texture> texture = Texture::create(image.get());
+    image->pixel(0, 0)[3] = 255;
+    Ref<Image> back = Image::create(1, 1);
+    ASSERT_TRUE(texture->readPixels(*back));
+    EXPECT_EQ(back->pixel(0, 0)[3], 0);
+}
+
+TEST_F(ImageTest, ReplacingASpritesPictureKeepsTheNameTheCodeGave) {
+    solidPicture("one.png", 4, 4, {1, 2, 3, 255});
+    solidPicture("dir/two.png", 8, 6, {1, 2, 3, 255});
+    Ref<Sprite> sprite = Sprite::create("one.png");
+    EXPECT_TRUE(sprite->setPicture("dir/two.png"));
+    EXPECT_EQ(sprite->pictureName(), "dir/two.png");
+    EXPECT_EQ(sprite->contentSize(), (Size{8, 6}));
+    EXPECT_FALSE(sprite->setPicture("missing.png"));
+    EXPECT_EQ(sprite->pictureName(), "dir/two.png");
+}
+
+}  // namespace
+}  // namespace engine::testing
