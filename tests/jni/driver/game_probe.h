@@ -8,6 +8,8 @@ namespace probe {
 
 // Before the first call: the game's singletons, a running scene, this thread as the main thread.
 void startGame();
+// Before the VM exits: the game goes while the engine it runs on is still whole.
+void stopGame();
 // One frame of the game's loop: what other threads handed over runs now.
 void runFrame();
 // The flags the callbacks set, as "name=value" words.

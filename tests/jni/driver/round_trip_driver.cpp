@@ -54,8 +54,14 @@ std::optional<std::string> callHost(const std::string& method, const std::string
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_spotlight_test_JniRoundTrip_start(JNIEnv* env, jclass, jstring helper) {
-    jni_host::start(text(env, helper));
+    // The game launches on its own host; from here on it talks to the VM.
     probe::startGame();
+    jni_host::start(text(env, helper));
+}
+
+JNIEXPORT void JNICALL Java_com_spotlight_test_JniRoundTrip_stop(JNIEnv*, jclass) {
+    Host::install(nullptr);
+    probe::stopGame();
 }
 
 JNIEXPORT void JNICALL Java_com_spotlight_test_JniRoundTrip_setHelperClass(JNIEnv* env, jclass,
