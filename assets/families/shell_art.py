@@ -1,0 +1,200 @@
+"""Pictures of the shell: banner strip, stars, curtain, home screen, map, button bar, consent
+dialog and the corner buttons of the home screen."""
+
+from spotlight_assets import pack, svg, girl
+from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE
+
+from _shell_geometry import STATIONS, STATION_R, GIRL_PICTURE, GIRL_FEET
+
+C = "common/"
+
+# ---- small shared pictures ------------------------------------------------------------------
+pack.picture(C + "hei.png", doc(10, 10, svg.rect(0, 0, 10, 10, 0, "#241528")))
+pack.picture(C + "common/hui.png", doc(8, 8, svg.rect(0, 0, 8, 8, 0, "#2a1530", extra='opacity="0.55"')))
+pack.picture(C + "ads.png", doc(56, 24, svg.rect(2, 2, 52, 20, 8, tone("yellow"), OUTLINE, 2),
+                                svg.text(28, 12.5, "AD", 13, OUTLINE, None, weight="bold")))
+pack.picture(C + "xingxing.png", doc(48, 48, svg.sparkle(24, 24, 22, "#fff6c9"),
+                                     svg.sparkle(24, 24, 12, WHITE)))
+pack.picture(C + "common/page_c.png", doc(28, 28, svg.circle(14, 14, 11, tone("pink", 2), OUTLINE, 3),
+                                          svg.circle(11, 10, 3.5, WHITE, extra='opacity="0.8"')))
+pack.picture(C + "common/page_n.png", doc(28, 28, svg.circle(14, 14, 9, tone("cream", 1), OUTLINE, 3)))
+pack.picture(C + "lizi/heart.png", doc(40, 40, svg.heart(20, 21, 34, "pink", outline=False)))
+
+
+def sky(w, h, top="#bfe6ff", bottom="#ffe1f0"):
+    defs, fill = svg.vgrad(top, bottom)
+    return defs + svg.rect(0, 0, w, h, 0, fill)
+
+
+def twinkles(w, h, n=14, seed=3):
+    import random
+    rnd = random.Random(seed)
+    return "".join(svg.sparkle(rnd.uniform(20, w - 20), rnd.uniform(20, h * 0.6), rnd.uniform(6, 14),
+                               WHITE, rnd.uniform(0.5, 0.95)) for _ in range(n))
+
+
+def title_art(w, h):
+    """The game's name in candy letters; drawn at twice its size on screen (it rests at 0.49)."""
+    return (svg.ribbon(w / 2, h * 0.74, w * 0.62, h * 0.22, "lilac")
+            + svg.text(w / 2 + 6, h * 0.44 + 8, "Spotlight", h * 0.46, tone("pink", 2), tone("pink", 2),
+                       width=h * 0.12)
+            + svg.text(w / 2, h * 0.44, "Spotlight", h * 0.46, WHITE, OUTLINE, width=h * 0.1)
+            + svg.text(w / 2, h * 0.75, "a little star is born", h * 0.12, WHITE, OUTLINE, width=5)
+            + svg.star(w * 0.1, h * 0.3, h * 0.14, "yellow", -12)
+            + svg.star(w * 0.92, h * 0.22, h * 0.1, "yellow", 14)
+            + svg.sparkle(w * 0.86, h * 0.62, h * 0.06) + svg.sparkle(w * 0.16, h * 0.66, h * 0.05))
+
+
+# ---- loading curtain and logo ----------------------------------------------------------------
+pack.picture(C + "loader/loading.png", doc(
+    680, 1024, sky(680, 1024, "#e9d9ff", "#ffd3e6"), twinkles(680, 1024, 22, 7),
+    at(340, 600, svg.star(0, 0, 170, "yellow", 0)),
+    girl.head(340, 610, 0.62, girl.Look(clip="")),
+    at(90, 150, title_art(500, 230))))
+pack.picture(C + "loader/dot.png", doc(36, 36, svg.circle(18, 18, 14, tone("pink"), OUTLINE, 3),
+                                      svg.circle(14, 13, 4, WHITE, extra='opacity="0.8"')))
+
+# ---- home screen -----------------------------------------------------------------------------
+pack.picture(C + "kaichang/bg.png", doc(
+    680, 1024, sky(680, 1024, "#bfe6ff", "#ffe4f1"), twinkles(680, 1024, 16, 11),
+    svg.cloud(120, 250, 170, WHITE, 0.9), svg.cloud(560, 180, 200, WHITE, 0.85),
+    svg.cloud(520, 420, 130, WHITE, 0.7),
+    # stage lights sweeping down from the top
+    svg.polygon([(60, 0), (140, 0), (330, 1024), (120, 1024)], "#fff7c9", extra='opacity="0.35"'),
+    svg.polygon([(540, 0), (620, 0), (560, 1024), (350, 1024)], "#fff7c9", extra='opacity="0.35"'),
+    # curtains at both sides
+    svg.path("M 0,0 L 120,0 C 90,300 60,600 70,1024 L 0,1024 Z", tone("pink", 1), OUTLINE, 4),
+    svg.path("M 680,0 L 560,0 C 590,300 620,600 610,1024 L 680,1024 Z", tone("pink", 1), OUTLINE, 4),
+    svg.path("M 30,0 C 20,400 10,700 24,1024 M 650,0 C 660,400 670,700 656,1024", "none", tone("pink", 2), 6),
+    svg.path("M 0,0 L 680,0 L 680,70 Q 600,110 510,70 Q 425,110 340,70 Q 255,110 170,70 Q 85,110 0,70 Z",
+             tone("lilac", 1), OUTLINE, 4)))
+
+pack.picture(C + "kaichang/title.png", doc(1100, 440, title_art(1100, 440)))
+pack.picture(C + "kaichang/start.png", doc(
+    250, 130, svg.candy_button(125, 62, 236, 116, "yellow",
+                               icon=svg.polygon([(100, 30), (100, 86), (150, 58)], WHITE, OUTLINE, 6))))
+pack.picture(C + "kaichang/common.png", doc(
+    96, 96, svg.candy_button(48, 48, 88, 88, "peach", icon=svg.icon("thumb", 48, 44, 50))))
+pack.picture(C + "kaichang/girl.png", doc(*GIRL_PICTURE, girl.figure(GIRL_PICTURE[0] / 2, GIRL_FEET, 590)))
+pack.picture(C + "kaichang/stage.png", doc(
+    680, 150,
+    svg.path("M 0,40 Q 340,0 680,40 L 680,150 L 0,150 Z", tone("lilac", 2), OUTLINE, 4),
+    svg.path("M 0,30 Q 340,-10 680,30 L 680,70 Q 340,30 0,70 Z", tone("lilac", 0), OUTLINE, 4),
+    "".join(svg.circle(40 + i * 75, 105, 8, "#fff7c9", OUTLINE, 2) for i in range(9))))
+pack.picture(C + "kaichang/flowers.png", doc(
+    200, 110,
+    "".join(at(x, y, svg.path("M 0,0 L 0,60", "none", tone("mint", 2), 6),
+               svg.circle(0, 0, 18, tone(h, 1), OUTLINE, 3), svg.circle(0, 0, 7, tone("yellow"), OUTLINE, 2))
+            for x, y, h in [(40, 50, "pink"), (100, 30, "lilac"), (160, 55, "sky")]),
+    svg.path("M 0,110 Q 100,70 200,110 Z", tone("mint", 1), OUTLINE, 3)))
+# The notice line under the home screen is shown at a third of its size.
+pack.picture(C + "zhuyi.png", doc(
+    1800, 90, svg.rect(4, 4, 1792, 82, 41, WHITE, OUTLINE, 4, 'fill-opacity="0.8"'),
+    svg.text(900, 46, "Play a little, rest a little: take a break after half an hour of play", 46,
+             OUTLINE, None, weight="bold")))
+
+# ---- map -------------------------------------------------------------------------------------
+
+pack.picture(C + "ditu/bg.png", doc(
+    680, 1024, sky(680, 1024, "#c8ecff", "#e6fff2"), twinkles(680, 400, 10, 5),
+    svg.cloud(140, 120, 180, WHITE, 0.9), svg.cloud(540, 230, 150, WHITE, 0.8),
+    svg.path("M 0,420 Q 170,360 340,410 T 680,400 L 680,1024 L 0,1024 Z", tone("mint", 0)),
+    svg.path("M 0,560 Q 200,500 400,560 T 680,540 L 680,1024 L 0,1024 Z", "#c2f0da"),
+    "".join(svg.circle(x, y, 6, tone(h, 1)) for x, y, h in
+            [(60, 640, "pink"), (620, 700, "yellow"), (90, 900, "lilac"), (600, 980, "pink"),
+             (340, 1000, "sky"), (40, 780, "yellow")])))
+
+
+def _path_d():
+    pts = [(340, -20)] + [pos for *_, pos in STATIONS[:]] + [(340, 1060)]
+    # Station positions are in layout space (y up); the picture is y down.
+    pts = [(x, 1024 - y) for x, y in pts]
+    d = f"M {pts[0][0]},{pts[0][1]}"
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        my = (y0 + y1) / 2
+        d += f" C {x0},{my} {x1},{my} {x1},{y1}"
+    return d
+
+
+pack.picture(C + "ditu/path.png", doc(
+    680, 1024,
+    svg.path(_path_d(), "none", OUTLINE, 64),
+    svg.path(_path_d(), "none", "#fff1d6", 54),
+    svg.path(_path_d(), "none", tone("peach", 1), 8, 'stroke-dasharray="4 26" opacity="0.9"')))
+
+for number, icon_name, hue, _ in STATIONS:
+    r = STATION_R
+    pack.picture(C + f"ditu/level_{number}.png", doc(
+        2 * r + 16, 2 * r + 24, svg.badge(r + 8, r + 8, r, hue, icon_name)))
+    pack.picture(C + f"ditu/step_{number}.png", doc(
+        120, 60, svg.ribbon(60, 28, 64, 44, hue), svg.text(60, 28, str(number), 30)))
+
+pack.picture(C + "ditu/flag.png", doc(
+    90, 210,
+    svg.path("M 24,40 L 24,150", "none", OUTLINE, 10), svg.path("M 24,40 L 24,150", "none", tone("yellow", 0), 5),
+    svg.path("M 28,40 Q 56,30 84,44 Q 70,62 84,80 Q 56,66 28,76 Z", tone("pink"), OUTLINE, 4),
+    svg.star(54, 59, 11, "yellow", outline=False),
+    svg.circle(24, 36, 8, tone("yellow"), OUTLINE, 3)))
+pack.picture(C + "ditu/cloud.png", doc(200, 100, svg.cloud(100, 52, 180, WHITE, 0.95)))
+pack.picture(C + "ditu/sparkle.png", doc(40, 40, svg.sparkle(20, 20, 18, "#fff3a8")))
+
+# ---- button bar ------------------------------------------------------------------------------
+BAR = 96
+for name, hue, icon_name in [
+        ("set_on", "lilac", "gear"), ("set_off", "pink", "close"), ("home", "pink", "home"),
+        ("music_on", "mint", "music"), ("music_off", "mint", "music_off"), ("next", "yellow", "next"),
+        ("save", "sky", "camera"), ("common", "peach", "star"), ("map", "peach", "map")]:
+    pack.picture(C + f"mainbtn_{name}.png", doc(
+        BAR, BAR, svg.candy_button(BAR / 2, BAR / 2, BAR - 6, BAR - 6, hue,
+                                   icon=svg.icon(icon_name, BAR / 2, BAR / 2 - 4, 52))))
+
+# ---- consent dialog and policy button --------------------------------------------------------
+Y = C + "yinsizhengce_res/"
+pack.picture(Y + "di.png", doc(560, 660, svg.panel(10, 40, 540, 610, "lilac", header=""),
+                               svg.badge(280, 60, 52, "mint", "shield")))
+pack.picture(Y + "agree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "mint", label="I agree",
+                                                             label_size=34)))
+pack.picture(Y + "disagree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "pink", label="No, thanks",
+                                                                label_size=30)))
+pack.picture(Y + "lianjie.png", doc(
+    360, 50, svg.text(180, 24, "Read the privacy policy", 28, tone("sky", 2), None),
+    svg.path("M 24,44 L 336,44", "none", tone("sky", 2), 3)))
+pack.picture(C + "yinsizhengce/btn.png", doc(
+    180, 64, svg.candy_button(90, 32, 172, 58, "mint", icon=svg.icon("shield", 30, 29, 34)),
+    svg.text(106, 29, "Privacy", 24)))
+pack.picture(C + "yinsizhengce/btn_alt.png", doc(
+    180, 64, svg.candy_button(90, 32, 172, 58, "sky", icon=svg.icon("shield", 30, 29, 34)),
+    svg.text(106, 29, "Privacy", 24)))
+
+# ---- rate, support, more games ---------------------------------------------------------------
+pack.picture(C + "rateus/pingjia_zhongwen.png", doc(
+    150, 84, svg.candy_button(75, 42, 144, 78, "yellow"),
+    "".join(svg.star(33 + i * 28, 38, 14, "peach", outline=True) for i in range(4))))
+pack.picture(C + "kefu/btn.png", doc(92, 92, svg.candy_button(46, 46, 86, 86, "sky",
+                                                             icon=svg.icon("headset", 46, 42, 52))))
+pack.picture(C + "kefu/panel.png", doc(520, 440, svg.panel(10, 30, 500, 400, "sky"),
+                                       svg.badge(260, 46, 42, "sky", "headset")))
+pack.picture(C + "kefu/close.png", doc(80, 80, svg.candy_button(40, 40, 72, 72, "pink",
+                                                               icon=svg.icon("close", 40, 37, 38))))
+
+
+def games_frame(hue):
+    """A frame with a window in its middle: the cycling app icon shows through it from behind."""
+    defs, fill = svg.vgrad(tone(hue, 0), tone(hue, 2), tone(hue, 1))
+    ring = ("M 10,22 Q 10,8 24,8 L 116,8 Q 130,8 130,22 L 130,118 Q 130,132 116,132 L 24,132 "
+            "Q 10,132 10,118 Z M 30,30 L 30,110 L 110,110 L 110,30 Z")
+    return (defs + svg.path(ring, fill, OUTLINE, 4, 'fill-rule="evenodd"')
+            + svg.rect(30, 30, 80, 80, 4, "none", OUTLINE, 3)
+            + svg.ribbon(70, 130, 96, 30, "pink")
+            + svg.icon("gamepad", 70, 129, 34)
+            + svg.sparkle(120, 16, 9))
+
+
+pack.picture(C + "moregames/moregame_zhongwen.png", doc(140, 150, games_frame("yellow")))
+pack.picture(C + "more_game_res/more_zh.png", doc(140, 150, games_frame("sky")))
+for n, (hue, icon_name) in enumerate([("pink", "heart"), ("sky", "star"), ("mint", "music"),
+                                       ("lilac", "dressup"), ("yellow", "show"), ("peach", "makeup"),
+                                       ("pink", "gamepad")], 1):
+    defs, fill = svg.vgrad(tone(hue, 0), tone(hue, 1))
+    pack.picture(C + f"more_game_res/{n}.png", doc(72, 72, defs, svg.rect(0, 0, 72, 72, 14, fill),
+                                                   svg.icon(icon_name, 36, 36, 48)))

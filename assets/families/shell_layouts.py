@@ -1,0 +1,109 @@
+"""Layouts of the shell: home screen, map, consent dialog, policy button and the corner panels.
+Positions are in the 680 x 1024 design space, y up, as the game places them."""
+
+from spotlight_assets import pack, layout as L
+from spotlight_assets.layout import key, track
+
+from _shell_geometry import STATIONS, STEP_BELOW
+
+C = "common/"
+PLUM = (106, 61, 109)
+
+
+def lines(x, top, *texts, size=24, step=34, gap_after_first=46):
+    """A heading and lines of text under it, centred on x, in the panel's plum."""
+    out, y = [], top
+    for i, t in enumerate(texts):
+        out.append(L.label("title" if i == 0 else f"line{i}", t, (x, y), 38 if i == 0 else size, color=PLUM))
+        y -= gap_after_first if i == 0 else step
+    return out
+
+
+def background(picture):
+    return L.root([L.sprite("bg", picture, (340, 512))])
+
+
+# ---- home screen -----------------------------------------------------------------------------
+pack.layout(C + "kaichang_bj.csb", background("kaichang/bg.png"))
+# Every child but "title", "start" and "common" is scenery that the home screen stands on the
+# bottom edge of the window (anchor (0.5, 0)), so the stage, the girl and the flowers are drawn
+# to rest on their pictures' bottom edges.
+pack.layout(C + "kaichang.csb", L.root([
+    L.sprite("stage", "kaichang/stage.png", (340, 0), anchor=(0.5, 0)),
+    L.sprite("girl", "kaichang/girl.png", (200, 0), anchor=(0.5, 0)),
+    L.sprite("flowers", "kaichang/flowers.png", (590, 0), anchor=(0.5, 0)),
+    L.sprite("title", "kaichang/title.png", (340, 850), scale=0.49),
+    L.sprite("start", "kaichang/start.png", (500, 430)),
+    L.sprite("common", "kaichang/common.png", (610, 960)),
+]))
+
+# ---- map -------------------------------------------------------------------------------------
+pack.layout(C + "ditu_bj.csb", background("ditu/bg.png"))
+stations = []
+for number, _icon, _hue, (x, y) in STATIONS:
+    stations.append(L.sprite("level", f"ditu/level_{number}.png", (x, y), tag=number))
+for number, _icon, _hue, (x, y) in STATIONS:
+    stations.append(L.sprite("step", f"ditu/step_{number}.png", (x, y - STEP_BELOW), tag=number))
+first = STATIONS[0][3]
+clouds = [("cloud_a", (120, 980), 0.8), ("cloud_b", (560, 760), 0.6)]
+sparkles = [("sparkle_a", (330, 560)), ("sparkle_b", (600, 420)), ("sparkle_c", (90, 330))]
+LOOP = 480  # eight seconds: the clouds drift out and back, the sparkles twinkle in turn
+pack.layout(C + "ditu.csb", L.document(
+    L.root([L.sprite("path", "ditu/path.png", (340, 512))]
+           + [L.sprite(n, "ditu/cloud.png", p, scale=s, opacity=220) for n, p, s in clouds]
+           + [L.sprite(n, "ditu/sparkle.png", p, opacity=0) for n, p in sparkles]
+           + stations
+           + [L.sprite("flag", "ditu/flag.png", first, anchor=(0.5, 0))]),
+    duration=LOOP,
+    tracks=[track(n, "position", key(0, p, "inOut"), key(LOOP // 2, (p[0] + (40 if i else -40), p[1]), "inOut"),
+                  key(LOOP, p)) for i, (n, p, _) in enumerate(clouds)]
+    + [track(n, "opacity", key(0, 0), key(60 + i * 120, 0, "out"), key(100 + i * 120, 255, "in"),
+             key(140 + i * 120, 0), key(LOOP, 0)) for i, (n, _) in enumerate(sparkles)]
+    + [track(n, "rotation", key(60 + i * 120, 0), key(140 + i * 120, 90)) for i, (n, _) in enumerate(sparkles)]))
+
+# ---- consent dialog --------------------------------------------------------------------------
+# The panel "di" is a sprite; its children stand in its own space (560 x 660, origin at its lower
+# left corner), so the dialog grows from the window's centre as one piece.
+pack.layout(C + "yinsizhengce_res/yinsi_view_shu.csb", L.root([
+    L.sprite("di", "yinsizhengce_res/di.png", (340, 512), children=[
+        *lines(280, 500, "Hello, grown-ups!", "Before your child plays, please read",
+               "how we look after their privacy.", "We collect as little as we can.", gap_after_first=70),
+        L.sprite("yinsi_lianjie", "yinsizhengce_res/lianjie.png", (280, 270)),
+        L.sprite("disagree", "yinsizhengce_res/disagree.png", (150, 130)),
+        L.sprite("agree", "yinsizhengce_res/agree.png", (410, 130)),
+    ]),
+]))
+# The home screen shows the child tagged 1 and makes it pulse; tag 2 is the spare look.
+pack.layout(C + "yinsizhengce/yinsizhengce_shuping.csb", L.root([
+    L.node("yinsizhengce", (340, 50), children=[
+        L.sprite("button", "yinsizhengce/btn.png", tag=1),
+        L.sprite("button_alt", "yinsizhengce/btn_alt.png", tag=2, visible=False),
+    ]),
+]))
+
+
+# ---- rate, support, more games ---------------------------------------------------------------
+def wiggle(name, frames=180, angle=8):
+    """A rest, then a little shake: the loop of the corner buttons, so they catch a child's eye."""
+    return track(name, "rotation", key(0, 0), key(frames - 40, 0), key(frames - 30, -angle),
+                 key(frames - 20, angle), key(frames - 10, -angle / 2), key(frames, 0))
+
+
+pack.layout(C + "rateus/rateus.csb", L.document(
+    L.root([L.sprite("common", "rateus/pingjia_zhongwen.png", (100, 60))]),
+    duration=180, tracks=[wiggle("common")]))
+pack.layout(C + "kefu/kefu_shu_btn.csb", L.root([L.sprite("kefu", "kefu/btn.png", (60, 960))]))
+pack.layout(C + "kefu/kefu_shu.csb", L.root([
+    L.sprite("panel", "kefu/panel.png", (340, 512), children=[
+        *lines(260, 300, "We are here to help", "Ask a grown-up to write to us",
+               "from the game's page in the app store.", "We answer every message.", gap_after_first=70),
+    ]),
+    L.sprite("close", "kefu/close.png", (570, 700)),
+]))
+pack.layout(C + "moregames/moregames.csb", L.document(
+    L.root([L.sprite("moregames", "moregames/moregame_zhongwen.png", (600, 86))]),
+    duration=200, tracks=[wiggle("moregames", 200, 6)]))
+# The button bar moves this view itself, so the button stands on the layout's origin.
+pack.layout(C + "moregames/moregames_btn.csb", L.document(
+    L.root([L.sprite("moregames", "moregames/moregame_zhongwen.png", (0, 0))]),
+    duration=200, tracks=[wiggle("moregames", 200, 6)]))

@@ -1,0 +1,9 @@
+#include "game/app/asset_contract.h"
+
+// A new folder's table goes here once; its rows then grow next to its own code.
+std::span<const ContractTable> assetContract() {
+    static const ContractTable kTables[] = {
+        {"shell", shellAssets()},
+    };
+    return kTables;
+}
