@@ -10,8 +10,8 @@
 namespace engine {
 
 ActionManager& ActionManager::instance() {
-    static ActionManager m;
-    return m;
+    static ActionManager* m = new ActionManager();  // outlives every node destroyed at exit
+    return *m;
 }
 
 void ActionManager::add(Action* action, Node* target, bool paused) {

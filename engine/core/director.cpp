@@ -11,8 +11,9 @@
 namespace engine {
 
 Director& Director::instance() {
-    static Director d;
-    return d;
+    // Never destroyed: nodes released at exit still reach the managers below, which must exist.
+    static Director* d = new Director();
+    return *d;
 }
 
 void Director::runScene(Scene* scene) {

@@ -34,8 +34,8 @@ std::shared_ptr<Lifeline> Object::lifeline() {
 }
 
 ReleasePool& ReleasePool::instance() {
-    static ReleasePool pool;
-    return pool;
+    static ReleasePool* pool = new ReleasePool();  // outlives every object released at exit
+    return *pool;
 }
 
 void ReleasePool::add(Object* object) {

@@ -19,8 +19,8 @@ double sane(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seco
 }  // namespace
 
 Scheduler& Scheduler::instance() {
-    static Scheduler s;
-    return s;
+    static Scheduler* s = new Scheduler();  // outlives every node destroyed at exit
+    return *s;
 }
 
 Scheduler::Entry* Scheduler::find(Element* e, std::string_view key) const {

@@ -31,8 +31,8 @@ bool nodeServes(const Node* node) { return node->running() && !node->paused(); }
 }  // namespace
 
 InputDispatcher& InputDispatcher::instance() {
-    static InputDispatcher d;
-    return d;
+    static InputDispatcher* d = new InputDispatcher();  // outlives every node destroyed at exit
+    return *d;
 }
 
 void InputDispatcher::add(TouchListener* listener, Node* node) {

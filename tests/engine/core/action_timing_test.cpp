@@ -176,3 +176,21 @@ TEST_F(ActionTiming, ShowHideAndProgressActOnTheirNode) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(ActionTiming, PositionActionsSharingANodeAddTheirChanges) {
+    Node* n = added({10, 10});
+    n->run(act::moveBy(0.5f, {60, 0}));
+    n->run(act::jumpBy(0.5f, {0, 0}, 20, 1));
+    frames(15);
+    EXPECT_NEAR(n->x(), 40, 1e-3);  // carried halfway along
+    EXPECT_NEAR(n->y(), 30, 1e-3);  // at the top of the hop
+    frames(15);
+    EXPECT_NEAR(n->x(), 70, 1e-3);
+    EXPECT_NEAR(n->y(), 10, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine::testing
