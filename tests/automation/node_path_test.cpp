@@ -38,6 +38,10 @@ protected:
         secondMain_ = add(scene_.get(), "main");
         extra_ = add(secondMain_, "extra");
     }
+    void TearDown() override {
+        scene_.reset();
+        engine::ReleasePool::instance().drain();  // create() leaves its claim with the pool
+    }
     engine::Node* add(engine::Node* parent, const char* name) {
         engine::Node* n = engine::Node::create();
         n->setName(name);
