@@ -17,6 +17,9 @@
 namespace {
 
 constexpr std::string_view kVideoLoading = "video_loading";
+// A makeup tool that starts locked: item 3 of the lipsticks.
+constexpr std::string_view kLockedTool = "icon_makeup_kouhong";
+constexpr int kLockedNumber = 3;
 
 std::unique_ptr<automation::Harness> gGame;
 
@@ -46,7 +49,8 @@ std::string gameState() {
     return flag("banner_loaded", DataManager::getInstance()->getBannerSuccess()) + " " +
            flag("banner_shown", strip && strip->visible()) + " " +
            flag("video_ready", LockManager::getInstance()->getRewardVideoSuccess()) + " " +
-           flag("video_loading", UiLayer::getInstance()->childByName(kVideoLoading) != nullptr);
+           flag("video_loading", UiLayer::getInstance()->childByName(kVideoLoading) != nullptr) + " " +
+           flag("tool_locked", LockManager::getInstance()->getIsLock(kLockedTool, kLockedNumber));
 }
 
 std::string gameOperation(const std::string& name) {
@@ -54,6 +58,17 @@ std::string gameOperation(const std::string& name) {
     if (name == "getLanguage") {
         SDKManager::getLanguage();
         return std::to_string(LanguageManager::getInstance()->getCurrentLanguage());
+    }
+    if (name == "tapLockedTool") {
+        // A video is ready and the child taps the locked tool, as a tool panel would pass it on.
+        engine::Node* tool = engine::Node::create();
+        tool->setName(kLockedTool);
+        tool->setTag(kLockedNumber);
+        UiLayer::getInstance()->addChild(tool);
+        LockManager::getInstance()->addNodeLock(tool);
+        LockManager::getInstance()->setRewardVideoSuccess(true);
+        LockManager::getInstance()->onClickNodeLock(tool);
+        return gameState();
     }
     if (name == "reset") {
         // A screen wants the banner, none has loaded, no video is ready and one is starting.
