@@ -16,11 +16,6 @@ namespace engine {
 
 namespace {
 
-uint64_t nextArrival() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
-
 uint8_t mulByte(uint8_t a, uint8_t b) { return static_cast<uint8_t>((unsigned(a) * b + 127) / 255); }
 
 // Quarter turns are common (rotated pictures, layouts) and deserve exact zeros, not 1e-8.
@@ -95,7 +90,7 @@ void Node::addChild(Node* child, int localZ) {
 }
 
 void Node::insertChild(Node* child) {
-    child->orderOfArrival_ = nextArrival();
+    // After every sibling of the same z: ties keep insertion order.
     auto at = std::upper_bound(children_.begin(), children_.end(), child->localZ_,
                                [](int z, const Node* n) { return z < n->localZ_; });
     children_.insert(at, child);

@@ -171,7 +171,6 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // counted, in drawing order
-    uint64_t orderOfArrival_ = 0;
     std::string name_;
     int tag_ = -1;
     Vec2 position_;
