@@ -105,10 +105,16 @@ pack.picture(C + "ditu/bg.png", doc(
              (340, 1000, "sky"), (40, 780, "yellow")])))
 
 
+# The path runs on past the design frame, so that on a tall phone it leaves the screen at both
+# ends instead of stopping in the open; the picture is centred on the frame.
+PATH_H = 1500
+
+
 def _path_d():
-    pts = [(340, -20)] + [pos for *_, pos in STATIONS[:]] + [(340, 1060)]
+    over = (PATH_H - 1024) / 2
+    pts = [(340, -over - 20)] + [pos for *_, pos in STATIONS] + [(340, 1024 + over + 20)]
     # Station positions are in layout space (y up); the picture is y down.
-    pts = [(x, 1024 - y) for x, y in pts]
+    pts = [(x, 1024 + over - y) for x, y in pts]
     d = f"M {pts[0][0]},{pts[0][1]}"
     for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
         my = (y0 + y1) / 2
@@ -117,7 +123,7 @@ def _path_d():
 
 
 pack.picture(C + "ditu/path.png", doc(
-    680, 1024,
+    680, PATH_H,
     svg.path(_path_d(), "none", OUTLINE, 64),
     svg.path(_path_d(), "none", "#fff1d6", 54),
     svg.path(_path_d(), "none", tone("peach", 1), 8, 'stroke-dasharray="4 26" opacity="0.9"')))
