@@ -7,7 +7,10 @@
 #include "engine/io/files.h"
 #include "engine/layout/layout_cache.h"
 #include "engine/layout/layout_loader.h"
+#include "engine/media/bitmap_text.h"
 #include "engine/media/sprite.h"
+#include "engine/media/text.h"
+#include "engine/ui/loading_bar.h"
 
 namespace engine {
 namespace {
@@ -85,8 +88,29 @@ Node* LayoutBuilder::createKind(const NodeSpec& spec, const std::string& source)
         return sprite;
     }
     case NodeKind::Text:
-    case NodeKind::BitmapText:
-    case NodeKind::LoadingBar:
+    case NodeKind::BitmapText: {
+        std::string font = spec.font.value_or("");
+        if (!font.empty() && !Files::instance().exists(font)) {
+            logAt(source, spec.where + ".font", "no font \"" + font + "\"; the default fonts show it");
+            font.clear();
+        }
+        const std::string text = spec.text.value_or("");
+        const float size = spec.fontSize.value_or(24);
+        Node* node = spec.kind == NodeKind::Text ? static_cast<Node*>(Text::create(text, size, font))
+                                                 : BitmapText::create(text, size, font);
+        node->setAnchor(defaultAnchor(spec.kind));
+        return node;
+    }
+    case NodeKind::LoadingBar: {
+        std::string picture = spec.picture.value_or("");
+        if (!picture.empty() && !Files::instance().exists(picture)) {
+            logAt(source, spec.where + ".picture", "no picture \"" + picture + "\"");
+            picture.clear();
+        }
+        Node* bar = LoadingBar::create(picture, spec.percent.value_or(100));
+        bar->setAnchor(defaultAnchor(spec.kind));
+        return bar;
+    }
     case NodeKind::Node: {
         Node* node = Node::create();
         node->setAnchor(defaultAnchor(spec.kind));

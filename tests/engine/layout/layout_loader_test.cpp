@@ -6,7 +6,10 @@
 
 #include "engine/core/node.h"
 #include "engine/layout/layout_fixture.h"
+#include "engine/media/bitmap_text.h"
 #include "engine/media/sprite.h"
+#include "engine/media/text.h"
+#include "engine/ui/loading_bar.h"
 
 using engine::Color3;
 using engine::Node;
@@ -88,6 +91,34 @@ TEST_F(LayoutLoader, ChildrenCarryEveryPropertyOfTheFileInDrawingOrder) {
     EXPECT_EQ(ok->tag(), -1);
 }
 
+TEST_F(LayoutLoader, WidgetsCarryTheirTextFontSizeAndPercent) {
+    putPicture("pic/bar.png", 20, 4);
+    put("widgets.csb", R"({"root": {"type": "Node", "children": [
+        {"type": "Text", "name": "title", "text": "Star", "fontSize": 30},
+        {"type": "BitmapText", "name": "score", "text": "120"},
+        {"type": "LoadingBar", "name": "bar", "picture": "pic/bar.png", "percent": 40}]}})");
+    Ref<Node> root(engine::loadLayout("widgets.csb"));
+    ASSERT_TRUE(root);
+    auto* title = dynamic_cast<engine::Text*>(root->childByName("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Star");
+    EXPECT_EQ(title->fontSize(), 30);
+    EXPECT_EQ(title->anchor(), Vec2(0.5f, 0.5f));
+    auto* score = dynamic_cast<engine::BitmapText*>(root->childByName("score"));
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->textContent(), "120");
+    EXPECT_EQ(score->fontSize(), 24);
+    EXPECT_EQ(score->anchor(), Vec2(0, 0));
+    auto* bar = dynamic_cast<engine::LoadingBar*>(root->childByName("bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->percent(), 40);
+    EXPECT_EQ(bar->pictureName(), "pic/bar.png");
+    EXPECT_EQ(bar->contentSize(), Size(20, 4));
+    EXPECT_EQ(bar->anchor(), Vec2(0, 0));
+    // The test pack has no fonts, which the text itself reports; the layout has nothing to say.
+    EXPECT_EQ(logged("layout \""), 0u) << logText();
+}
+
 TEST_F(LayoutLoader, LoadsOfOneFileShareOneReadButGiveFreshNodes) {
     put("screen.csb", kScreen);
     putPicture("pic/hero.png", 8, 6);
@@ -165,8 +196,12 @@ TEST_P(LayoutLoaderBadInput, LogsOneLineNamingTheFileAndThePlace) {
     put("bad.csb", c.json);
     Ref<Node> root(engine::loadLayout("bad.csb"));
     EXPECT_EQ(static_cast<bool>(root), c.loads);
-    ASSERT_EQ(log_.size(), 1u) << logText();
-    EXPECT_EQ(log_[0].rfind(std::string("layout \"bad.csb\": ") + c.logLine, 0), 0u) << log_[0];
+    std::vector<std::string> lines;
+    for (const auto& line : log_) {
+        if (line.rfind("layout \"", 0) == 0) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 1u) << logText();
+    EXPECT_EQ(lines[0].rfind(std::string("layout \"bad.csb\": ") + c.logLine, 0), 0u) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "root.picture: not used by this node type"},
         BadCase{"missing picture", R"({"root": {"type": "Sprite", "name": "s", "picture": "nope.png"}})", true,
                 "root.picture: no picture \"nope.png\""},
+        BadCase{"loading bar without its picture", R"({"root": {"type": "LoadingBar", "picture": "nope.png"}})", true,
+                "root.picture: no picture \"nope.png\""},
+        BadCase{"text in a missing font", R"({"root": {"type": "Text", "text": "a", "font": "gone.ttf"}})", true,
+                "root.font: no font \"gone.ttf\""},
         BadCase{"layout without a file", R"({"root": {"type": "Node", "children": [{"type": "Layout"}]}})", true,
                 "root.children[0].file: a Layout node needs the file"},
         BadCase{"layout of a missing file",
