@@ -38,23 +38,26 @@ float ButtonLayer::smallScale() const { return ScreenManager::getScreenSmallScal
 
 void ButtonLayer::onRun() {
     float s = smallScale();
-    auto make = [&](const char* picture, void (ButtonLayer::*handler)(engine::MenuItemImage*)) {
+    // Names are for scripts and dumps; the game finds its buttons through its own references.
+    auto make = [&](const char* name, const char* picture, void (ButtonLayer::*handler)(engine::MenuItemImage*)) {
         engine::MenuItemImage* b = engine::MenuItemImage::create(picture, picture, picture, [this, handler](engine::MenuItemImage* sender) { (this->*handler)(sender); });
-        if (b)
+        if (b) {
             b->setScale(s);
+            b->setName(name);
+        }
         else
             logf("button bar: no picture \"%s\"", picture);
         return b;
     };
-    engine::MenuItemImage* setOn = make("mainbtn_set_on.png", &ButtonLayer::onSetOn);
-    engine::MenuItemImage* setOff = make("mainbtn_set_off.png", &ButtonLayer::onSetOff);
-    engine::MenuItemImage* home = make("mainbtn_home.png", &ButtonLayer::onHome);
-    engine::MenuItemImage* musicOn = make("mainbtn_music_on.png", &ButtonLayer::onMusicOff);
-    engine::MenuItemImage* musicOff = make("mainbtn_music_off.png", &ButtonLayer::onMusicOn);
-    engine::MenuItemImage* next = make("mainbtn_next.png", &ButtonLayer::onNext);
-    engine::MenuItemImage* save = make("mainbtn_save.png", &ButtonLayer::onSave);
-    engine::MenuItemImage* common = make("mainbtn_common.png", &ButtonLayer::onCommon);
-    engine::MenuItemImage* map = make("mainbtn_map.png", &ButtonLayer::onMap);
+    engine::MenuItemImage* setOn = make("set_on", "mainbtn_set_on.png", &ButtonLayer::onSetOn);
+    engine::MenuItemImage* setOff = make("set_off", "mainbtn_set_off.png", &ButtonLayer::onSetOff);
+    engine::MenuItemImage* home = make("home", "mainbtn_home.png", &ButtonLayer::onHome);
+    engine::MenuItemImage* musicOn = make("music_on", "mainbtn_music_on.png", &ButtonLayer::onMusicOff);
+    engine::MenuItemImage* musicOff = make("music_off", "mainbtn_music_off.png", &ButtonLayer::onMusicOn);
+    engine::MenuItemImage* next = make("next", "mainbtn_next.png", &ButtonLayer::onNext);
+    engine::MenuItemImage* save = make("save", "mainbtn_save.png", &ButtonLayer::onSave);
+    engine::MenuItemImage* common = make("common", "mainbtn_common.png", &ButtonLayer::onCommon);
+    engine::MenuItemImage* map = make("map", "mainbtn_map.png", &ButtonLayer::onMap);
     setOn_ = setOn, setOff_ = setOff, home_ = home, musicOn_ = musicOn, musicOff_ = musicOff;
     next_ = next, save_ = save, common_ = common, map_ = map;
 

@@ -57,7 +57,7 @@ bool YinSiView::onTouchBegan(const Touch& touch) {
 }
 
 void YinSiView::onAgree(Node* panel) {
-    Store::instance().setBool(LocalManager::kConsentKey, true);
+    LocalManager::writeBool(std::string(LocalManager::kConsentKey), true);
     SoundManager::getInstance()->onPlayEffect("yinsizhengce_res/tanjinkuang.mp3");
     // Hiding the panel answers once: a hidden panel takes no second agree in the 0.2 s left.
     panel->run(act::sequence({act::hide(), act::call([] { SDKManager::showSplash(); }), act::delay(0.2f), act::call([] {

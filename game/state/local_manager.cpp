@@ -14,6 +14,12 @@ namespace {
 
 engine::Store& store() { return engine::Store::instance(); }
 
+LocalManager::WriteObserver& observer() {
+    static auto* o = new LocalManager::WriteObserver();
+    return *o;
+}
+
+
 // A damaged store can hold any number; only 0 (ask the host) and the twelve languages mean
 // something, and anything else would save a file name of no language for every later launch.
 int32_t savedLanguage() {
@@ -24,6 +30,18 @@ int32_t savedLanguage() {
 }
 
 }  // namespace
+
+void LocalManager::setWriteObserver(WriteObserver o) { observer() = std::move(o); }
+
+void LocalManager::writeBool(const std::string& key, bool value) {
+    store().setBool(key, value);
+    if (observer()) observer()(key);
+}
+
+void LocalManager::writeInt(const std::string& key, int32_t value) {
+    store().setInt(key, value);
+    if (observer()) observer()(key);
+}
 
 LocalManager* LocalManager::getInstance() {
     static LocalManager* instance = new LocalManager();
@@ -62,23 +80,23 @@ void LocalManager::onReadLocal() {
 }
 
 void LocalManager::onWriteLocal_Achievement() {
-    store().setInt("achievementNum", AchievementManager::getInstance()->getAchievementNum());
+    writeInt("achievementNum", AchievementManager::getInstance()->getAchievementNum());
 }
 
 void LocalManager::onWriteLocal_Language() {
-    store().setInt("language", LanguageManager::getInstance()->getCurrentLanguage());
+    writeInt("language", LanguageManager::getInstance()->getCurrentLanguage());
 }
 
-void LocalManager::onWriteLocal_RewardVideo() { store().setInt("rewardVideoStepNum", writtenRewardVideoStepNum()); }
+void LocalManager::onWriteLocal_RewardVideo() { writeInt("rewardVideoStepNum", writtenRewardVideoStepNum()); }
 
 void LocalManager::onWriteLocal_Map() {
     for (const MAP_TYPE& level : MapManager::getInstance()->levels())
-        store().setBool(recordKey("map", level.number, "_open"), level.open);
+        writeBool(recordKey("map", level.number, "_open"), level.open);
 }
 
 void LocalManager::onWriteLocal_Collect() {
     for (const COLLECTION_TYPE& card : CollectionManager::getInstance()->cards())
-        store().setBool(recordKey("collection", card.cardId, "_open"), card.collected);
+        writeBool(recordKey("collection", card.cardId, "_open"), card.collected);
 }
 
 void LocalManager::onWriteLocal_Trophy() {
@@ -87,8 +105,8 @@ void LocalManager::onWriteLocal_Trophy() {
 
 void LocalManager::onWriteLocal_Daily() {
     DailyManager* daily = DailyManager::getInstance();
-    store().setInt("dailyTime", daily->getDailyTime());
-    for (const DAILY_TYPE& day : daily->days()) store().setBool(recordKey("daily", day.dayNum, "_open"), day.dayOpened);
+    writeInt("dailyTime", daily->getDailyTime());
+    for (const DAILY_TYPE& day : daily->days()) writeBool(recordKey("daily", day.dayNum, "_open"), day.dayOpened);
 }
 
-void LocalManager::onWriteLocal_Sound() { store().setBool("sound_flag", SoundManager::getInstance()->getSoundFlag()); }
+void LocalManager::onWriteLocal_Sound() { writeBool("sound_flag", SoundManager::getInstance()->getSoundFlag()); }

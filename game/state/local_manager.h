@@ -3,6 +3,7 @@
 // before any screen exists; each owner asks for its category to be written back when it changes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ public:
     static std::string recordKey(std::string_view prefix, int32_t number, std::string_view suffix);
 
     static constexpr std::string_view kConsentKey = "yinsi_agree";
+
+    // Told of every key this class writes, in order: the store keeps no order of its own.
+    using WriteObserver = std::function<void(std::string_view key)>;
+    static void setWriteObserver(WriteObserver observer);
+    // Every saved value goes through these two.
+    static void writeBool(const std::string& key, bool value);
+    static void writeInt(const std::string& key, int32_t value);
 
 private:
     LocalManager() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/store/store.h"
 #include "game/rewards/trophy_manager.h"
+#include "game/state/local_manager.h"
 #include "game/state/lock_manager.h"
 
 void readRewardVideoStepNum(int32_t value) { LockManager::getInstance()->setRewardVideoStepNum(value); }
@@ -20,10 +21,9 @@ void readTrophies(const TrophyKey& key) {
 }
 
 void writeTrophies(const TrophyKey& key) {
-    auto& store = engine::Store::instance();
     for (const TROPHY_TYPE& t : TrophyManager::getInstance()->getTrophies()) {
-        store.setInt(key(t.trophyId, "_x"), t.trophyX);
-        store.setInt(key(t.trophyId, "_y"), t.trophyY);
-        store.setBool(key(t.trophyId, "_open"), t.opened);
+        LocalManager::writeInt(key(t.trophyId, "_x"), t.trophyX);
+        LocalManager::writeInt(key(t.trophyId, "_y"), t.trophyY);
+        LocalManager::writeBool(key(t.trophyId, "_open"), t.opened);
     }
 }
