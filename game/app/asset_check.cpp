@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <charconv>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -261,7 +263,11 @@ std::vector<PathStep> splitPath(std::string_view path) {
         PathStep s{std::string(part), std::nullopt, std::string(part)};
         if (size_t hash = part.find('#'); hash != std::string_view::npos) {
             s.name = std::string(part.substr(0, hash));
-            s.tag = std::stoi(std::string(part.substr(hash + 1)));
+            std::string_view digits = part.substr(hash + 1);
+            int tag = 0;
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), tag);
+            // A row whose tag is not a number asks for a tag no node has, so it is reported.
+            s.tag = ec == std::errc() && end == digits.data() + digits.size() ? tag : INT32_MIN;
         }
         steps.push_back(std::move(s));
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -270,7 +276,7 @@ std::vector<PathStep> splitPath(std::string_view path) {
 }
 
 std::string describe(const PathStep& s) {
-    std::string out = s.name == "*" ? std::string("a child") : "a child named \"" + s.name + "\"";
+    std::string out = s.name == "*" ? std::string("child") : "child named \"" + s.name + "\"";
     if (s.tag) out += " with tag " + std::to_string(*s.tag);
     return out;
 }

@@ -122,7 +122,7 @@ TEST_F(AssetCheck, ReportsAMissingChildWithItsFileAndUse) {
     auto r = check();
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(r.problems[0].file, "dialog.csb");
-    EXPECT_NE(r.problems[0].message.find("no a child named \"agree\""), std::string::npos) << r.problems[0].message;
+    EXPECT_NE(r.problems[0].message.find("has no child named \"agree\""), std::string::npos) << r.problems[0].message;
     EXPECT_NE(r.problems[0].message.find("under \"di\""), std::string::npos);
     EXPECT_NE(r.problems[0].message.find("the agree button"), std::string::npos);
 }
