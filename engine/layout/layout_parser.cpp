@@ -484,9 +484,14 @@ std::shared_ptr<const LayoutSpec> parseLayout(const std::string& text, const std
     rapidjson::Document doc;
     DepthLimitedHandler handler{doc};
     rapidjson::ParseResult result;
+    // RapidJSON's UTF-8 check takes every byte a lead byte announces, even past the end of the
+    // text: a file ending inside a sequence would be read beyond its buffer. A NUL for each byte a
+    // sequence can still announce keeps it inside (and fails the check, as it should).
+    std::string padded = text;
+    padded.append(4, '\0');
     auto generate = [&](rapidjson::Document&) {
         rapidjson::Reader json;
-        rapidjson::StringStream in(text.c_str());
+        rapidjson::StringStream in(padded.c_str());
         result = json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(in, handler);
         return !result.IsError();
     };

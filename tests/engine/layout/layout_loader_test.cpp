@@ -210,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"not JSON", R"({"root": {"type": "Node",)", false, "line 1 column 26:"},
         BadCase{"trailing text", R"({"root": {"type": "Node"}} x)", false, "line 1 column 28:"},
         BadCase{"not UTF-8", "{\"root\": {\"type\": \"Node\", \"name\": \"\xC3\x28\"}}", false, "line 1 column"},
+        BadCase{"ends inside a UTF-8 sequence", "{\"root\": \"\xF0", false, "line 1 column"},
         BadCase{"not an object", "[1, 2]", false, "file: expected a JSON object"},
         BadCase{"no root", R"({"format": "spotlight-layout"})", false, "root: missing"},
         BadCase{"root of the wrong type", R"({"root": 5})", false, "root: expected a node object"},
