@@ -91,6 +91,11 @@ const std::vector<std::string>& FontChain::chain() {
     return chain_;
 }
 
+FontChain::~FontChain() {
+    reset();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
 void FontChain::reset() {
     for (auto& [key, font] : open_) {
         if (font) TTF_CloseFont(font);

@@ -38,6 +38,7 @@ public:
     bool render(const std::string& utf8, float size, const std::string& font, int align, int outline,
                 Image& out);
     void reset();
+    ~FontChain();
 
 private:
     TTF_Font* open(const std::string& file, int size, int outline);

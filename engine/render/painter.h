@@ -17,10 +17,20 @@ struct Quad {
     bool flipX = false, flipY = false;
 };
 
+// A corner of a triangle, already in window space.
+struct Vertex {
+    Vec2 position;   // window units
+    Vec2 uv;         // 0..1 of the texture, origin top left
+    Color4 color;
+};
+
 class Painter {
 public:
     virtual ~Painter() = default;
     virtual void drawQuad(const Quad& quad) = 0;
+    // Triangles (count a multiple of 3), textured or (none) flat; for draw nodes and streaks.
+    // Painters that only record quads may leave them undrawn.
+    virtual void drawTriangles(Texture* texture, const Vertex* vertices, int count) {}
     // Clipping in window units (scroll views); nested clips intersect.
     virtual void pushClip(const Rect& windowRect) = 0;
     virtual void popClip() = 0;

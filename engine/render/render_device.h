@@ -16,6 +16,7 @@ namespace engine {
 class RenderDevice {
 public:
     static RenderDevice& instance();
+    ~RenderDevice() { close(); }
 
     // A software renderer on an RGBA surface of the given size; needs no window or display.
     bool openHeadless(int width, int height);

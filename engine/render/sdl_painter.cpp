@@ -119,7 +119,11 @@ void SdlPainter::drawGeometry(const Quad& quad) {
         vertices[i].tex_coord = {us[i], vs[i]};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, vertices, 4, indices, 6);
+    geometry(tex, vertices, 4, indices, 6);
+}
+
+void SdlPainter::geometry(SDL_Texture* tex, const void* vertices, int count, const int* indices, int indexCount) {
+    SDL_RenderGeometry(renderer_, tex, static_cast<const SDL_Vertex*>(vertices), count, indices, indexCount);
     if (tex) {
         // The software renderer leaves the vertex alpha on the texture; the next copy must not
         // inherit it.
@@ -128,6 +132,20 @@ void SdlPainter::drawGeometry(const Quad& quad) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
     }
     ++geometries_;
+}
+
+void SdlPainter::drawTriangles(Texture* texture, const Vertex* vertices, int count) {
+    if (!renderer_ || count < 3) return;
+    SDL_Texture* tex = texture ? texture->sdlTexture() : nullptr;
+    if (texture && !tex) return;
+    std::vector<SDL_Vertex> sdl(size_t(count / 3) * 3);
+    for (size_t i = 0; i < sdl.size(); ++i) {
+        const Vertex& v = vertices[i];
+        sdl[i].position = {v.position.x, float(height_) - v.position.y};
+        sdl[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        sdl[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    geometry(tex, sdl.data(), int(sdl.size()), nullptr, 0);
 }
 
 void SdlPainter::pushClip(const Rect& windowRect) {

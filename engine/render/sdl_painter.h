@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct SDL_Texture;
+
 #include "engine/render/painter.h"
 
 struct SDL_Renderer;
@@ -20,6 +22,7 @@ public:
     ~SdlPainter() override;
 
     void drawQuad(const Quad& quad) override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, int count) override;
     void pushClip(const Rect& windowRect) override;
     void popClip() override;
 
@@ -28,6 +31,7 @@ public:
 
 private:
     void drawGeometry(const Quad& quad);
+    void geometry(SDL_Texture* texture, const void* vertices, int count, const int* indices, int indexCount);
     void applyClip();
 
     SDL_Renderer* renderer_;
