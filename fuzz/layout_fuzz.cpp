@@ -1,5 +1,5 @@
-// Any bytes given to the layout parser: it must answer with a spec or none, never crash, hang or
-// read out of bounds, and every spec it answers with must hold what the builder relies on.
+// Any bytes given to the layout parser: it must answer with a desc or none, never crash, hang or
+// read out of bounds, and every desc it answers with must hold what the builder relies on.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 
 namespace {
 
-void check(const engine::NodeSpec& node, int depth) {
+void check(const engine::NodeDescription& node, int depth) {
     if (depth >= engine::kMaxLayoutNodeDepth) std::abort();
     if (node.kind == engine::NodeKind::Layout && node.file.empty()) std::abort();
     if (node.opacity && (*node.opacity < 0 || *node.opacity > 255)) std::abort();
@@ -24,17 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::setLogSink([](std::string_view) {}), true);
     (void)quiet;
     std::string text(reinterpret_cast<const char*>(data), size);
-    auto spec = engine::parseLayout(text, "fuzz.csb");
-    if (!spec) return 0;
-    check(spec->root, 0);
-    if (!spec->timeline) std::abort();
-    for (const auto& track : spec->timeline->tracks) {
+    auto desc = engine::parseLayout(text, "fuzz.csb");
+    if (!desc) return 0;
+    check(desc->root, 0);
+    if (!desc->timeline) std::abort();
+    for (const auto& track : desc->timeline->tracks) {
         if (track.keys.empty()) std::abort();
         for (size_t i = 1; i < track.keys.size(); ++i) {
             if (track.keys[i - 1].frame > track.keys[i].frame) std::abort();
         }
     }
-    for (const auto& a : spec->timeline->animations) {
+    for (const auto& a : desc->timeline->animations) {
         if (a.from > a.to) std::abort();
     }
     return 0;

@@ -50,89 +50,89 @@ Node* LayoutBuilder::buildFile(std::string_view path, const std::string& from, c
             return nullptr;
         }
     }
-    auto spec = LayoutCache::instance().get(path);
-    if (!spec) return nullptr;
+    auto desc = LayoutCache::instance().get(path);
+    if (!desc) return nullptr;
     open_.push_back(full);
-    Node* root = buildNode(spec->root, spec->source);
+    Node* root = buildNode(desc->root, desc->source);
     open_.pop_back();
     return root;
 }
 
-Node* LayoutBuilder::buildNode(const NodeSpec& spec, const std::string& source) {
-    Node* node = createKind(spec, source);
+Node* LayoutBuilder::buildNode(const NodeDescription& desc, const std::string& source) {
+    Node* node = createKind(desc, source);
     if (!node) return nullptr;
-    apply(node, spec);
-    for (const NodeSpec& childSpec : spec.children) {
-        if (Node* child = buildNode(childSpec, source)) node->addChild(child, child->localZ());
+    apply(node, desc);
+    for (const NodeDescription& childDesc : desc.children) {
+        if (Node* child = buildNode(childDesc, source)) node->addChild(child, child->localZ());
     }
     return node;
 }
 
-Node* LayoutBuilder::createKind(const NodeSpec& spec, const std::string& source) {
-    switch (spec.kind) {
+Node* LayoutBuilder::createKind(const NodeDescription& desc, const std::string& source) {
+    switch (desc.kind) {
     case NodeKind::Layout:
-        return buildFile(spec.file, source, spec.where + ".file");
+        return buildFile(desc.file, source, desc.where + ".file");
     case NodeKind::Sprite: {
         Node* sprite = nullptr;
-        if (spec.picture && !spec.picture->empty()) {
-            if (Files::instance().exists(*spec.picture)) {
-                sprite = Sprite::create(*spec.picture);
+        if (desc.picture && !desc.picture->empty()) {
+            if (Files::instance().exists(*desc.picture)) {
+                sprite = Sprite::create(*desc.picture);
             } else {
-                logAt(source, spec.where + ".picture", "no picture \"" + *spec.picture + "\"");
+                logAt(source, desc.where + ".picture", "no picture \"" + *desc.picture + "\"");
             }
         }
         // Without its picture the sprite still stands in the tree, so code that finds it by name
         // works on an empty node instead of on none.
         if (!sprite) sprite = Sprite::create();
-        sprite->setAnchor(defaultAnchor(spec.kind));
+        sprite->setAnchor(defaultAnchor(desc.kind));
         return sprite;
     }
     case NodeKind::Text:
     case NodeKind::BitmapText: {
-        std::string font = spec.font.value_or("");
+        std::string font = desc.font.value_or("");
         if (!font.empty() && !Files::instance().exists(font)) {
-            logAt(source, spec.where + ".font", "no font \"" + font + "\"; the default fonts show it");
+            logAt(source, desc.where + ".font", "no font \"" + font + "\"; the default fonts show it");
             font.clear();
         }
-        const std::string text = spec.text.value_or("");
-        const float size = spec.fontSize.value_or(24);
-        Node* node = spec.kind == NodeKind::Text ? static_cast<Node*>(Text::create(text, size, font))
+        const std::string text = desc.text.value_or("");
+        const float size = desc.fontSize.value_or(24);
+        Node* node = desc.kind == NodeKind::Text ? static_cast<Node*>(Text::create(text, size, font))
                                                  : BitmapText::create(text, size, font);
-        node->setAnchor(defaultAnchor(spec.kind));
+        node->setAnchor(defaultAnchor(desc.kind));
         return node;
     }
     case NodeKind::LoadingBar: {
-        std::string picture = spec.picture.value_or("");
+        std::string picture = desc.picture.value_or("");
         if (!picture.empty() && !Files::instance().exists(picture)) {
-            logAt(source, spec.where + ".picture", "no picture \"" + picture + "\"");
+            logAt(source, desc.where + ".picture", "no picture \"" + picture + "\"");
             picture.clear();
         }
-        Node* bar = LoadingBar::create(picture, spec.percent.value_or(100));
-        bar->setAnchor(defaultAnchor(spec.kind));
+        Node* bar = LoadingBar::create(picture, desc.percent.value_or(100));
+        bar->setAnchor(defaultAnchor(desc.kind));
         return bar;
     }
     case NodeKind::Node: {
         Node* node = Node::create();
-        node->setAnchor(defaultAnchor(spec.kind));
+        node->setAnchor(defaultAnchor(desc.kind));
         return node;
     }
     }
     return nullptr;
 }
 
-void LayoutBuilder::apply(Node* node, const NodeSpec& spec) {
-    if (spec.name) node->setName(*spec.name);
-    if (spec.tag) node->setTag(*spec.tag);
-    if (spec.size) node->setContentSize(*spec.size);
-    if (spec.anchor) node->setAnchor(*spec.anchor);
-    if (spec.position) node->setPosition(*spec.position);
-    if (spec.scale) node->setScale(spec.scale->x, spec.scale->y);
-    if (spec.rotation) node->setRotation(*spec.rotation);
-    if (spec.cascadeOpacity) node->setCascadesOpacity(*spec.cascadeOpacity);
-    if (spec.opacity) node->setOpacity(static_cast<uint8_t>(*spec.opacity));
-    if (spec.visible) node->setVisible(*spec.visible);
-    if (spec.color) node->setColor(*spec.color);
-    if (spec.z) node->setLocalZ(*spec.z);
+void LayoutBuilder::apply(Node* node, const NodeDescription& desc) {
+    if (desc.name) node->setName(*desc.name);
+    if (desc.tag) node->setTag(*desc.tag);
+    if (desc.size) node->setContentSize(*desc.size);
+    if (desc.anchor) node->setAnchor(*desc.anchor);
+    if (desc.position) node->setPosition(*desc.position);
+    if (desc.scale) node->setScale(desc.scale->x, desc.scale->y);
+    if (desc.rotation) node->setRotation(*desc.rotation);
+    if (desc.cascadeOpacity) node->setCascadesOpacity(*desc.cascadeOpacity);
+    if (desc.opacity) node->setOpacity(static_cast<uint8_t>(*desc.opacity));
+    if (desc.visible) node->setVisible(*desc.visible);
+    if (desc.color) node->setColor(*desc.color);
+    if (desc.z) node->setLocalZ(*desc.z);
 }
 
 }  // namespace engine

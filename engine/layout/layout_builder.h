@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/layout_spec.h"
+#include "engine/layout/layout_description.h"
 
 namespace engine {
 
@@ -20,9 +20,9 @@ public:
 
 private:
     Node* buildFile(std::string_view path, const std::string& from, const std::string& where);
-    Node* buildNode(const NodeSpec& spec, const std::string& source);
-    Node* createKind(const NodeSpec& spec, const std::string& source);
-    void apply(Node* node, const NodeSpec& spec);
+    Node* buildNode(const NodeDescription& desc, const std::string& source);
+    Node* createKind(const NodeDescription& desc, const std::string& source);
+    void apply(Node* node, const NodeDescription& desc);
 
     std::vector<std::string> open_;  // resolved paths of the files being built, outermost first
 };

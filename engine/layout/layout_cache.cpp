@@ -16,22 +16,22 @@ LayoutCache::LayoutCache() {
     Director::instance().addPurgeHook([] { LayoutCache::instance().clear(); });
 }
 
-std::shared_ptr<const LayoutSpec> LayoutCache::get(std::string_view name) {
+std::shared_ptr<const LayoutDescription> LayoutCache::get(std::string_view name) {
     std::string full = Files::instance().fullPath(name);
     if (full.empty()) {
         logLine("layout \"" + std::string(name) + "\": file: not found");
         return nullptr;
     }
-    if (auto found = specs_.find(full); found != specs_.end()) return found->second;
+    if (auto found = descs_.find(full); found != descs_.end()) return found->second;
     auto bytes = Files::instance().readBytes(full, kMaxLayoutFileBytes);
     if (!bytes) {
         logLine("layout \"" + std::string(name) + "\": file: cannot be read");
         return nullptr;
     }
     // A file that fails is not remembered: its log line comes again on every load, where it is seen.
-    auto spec = parseLayout(std::string(bytes->begin(), bytes->end()), std::string(name));
-    if (spec) specs_.emplace(std::move(full), spec);
-    return spec;
+    auto desc = parseLayout(std::string(bytes->begin(), bytes->end()), std::string(name));
+    if (desc) descs_.emplace(std::move(full), desc);
+    return desc;
 }
 
 }  // namespace engine

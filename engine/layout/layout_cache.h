@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/layout/layout_spec.h"
+#include "engine/layout/layout_description.h"
 
 namespace engine {
 
@@ -15,17 +15,17 @@ class LayoutCache {
 public:
     static LayoutCache& instance();
 
-    // The file's spec through the search paths, or none (logged once per failed read).
-    std::shared_ptr<const LayoutSpec> get(std::string_view name);
+    // The file's description through the search paths, or none (logged once per failed read).
+    std::shared_ptr<const LayoutDescription> get(std::string_view name);
     // Forgets every file; the next load reads them again. Also run by the director's cache purge.
-    void clear() { specs_.clear(); }
-    size_t size() const { return specs_.size(); }
+    void clear() { descs_.clear(); }
+    size_t size() const { return descs_.size(); }
 
 private:
     LayoutCache();
     // Keyed by the resolved path, so that two names for one file share it and a changed search
     // path finds the other file.
-    std::unordered_map<std::string, std::shared_ptr<const LayoutSpec>> specs_;
+    std::unordered_map<std::string, std::shared_ptr<const LayoutDescription>> descs_;
 };
 
 }  // namespace engine

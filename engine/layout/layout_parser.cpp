@@ -106,9 +106,9 @@ const Named<E>* lookup(const Named<E> (&rows)[N], const rapidjson::Value& v) {
 std::string_view view(const Value& v) { return {v.GetString(), v.GetStringLength()}; }
 
 // Walks the document, checking each member's type and logging what it leaves out.
-class SpecReader {
+class DescriptionReader {
 public:
-    explicit SpecReader(const std::string& source) : source_(source) {}
+    explicit DescriptionReader(const std::string& source) : source_(source) {}
 
     void bad(const std::string& where, std::string_view what) const {
         logLine("layout \"" + source_ + "\": " + where + ": " + std::string(what));
@@ -185,7 +185,7 @@ public:
     }
 
     // False when the node cannot be built at all (no usable type, or a Layout without a file).
-    bool node(const Value& v, const std::string& where, int depth, NodeSpec& out) const {
+    bool node(const Value& v, const std::string& where, int depth, NodeDescription& out) const {
         if (!v.IsObject()) {
             bad(where, "expected a node object");
             return false;
@@ -215,7 +215,7 @@ public:
     }
 
 private:
-    bool kindIs(const NodeSpec& n, std::initializer_list<NodeKind> kinds) const {
+    bool kindIs(const NodeDescription& n, std::initializer_list<NodeKind> kinds) const {
         return std::find(kinds.begin(), kinds.end(), n.kind) != kinds.end();
     }
 
@@ -225,7 +225,7 @@ private:
         if (read(value)) slot = value;
     }
 
-    void member(std::string_view key, const Value& v, const std::string& at, int depth, NodeSpec& n) const {
+    void member(std::string_view key, const Value& v, const std::string& at, int depth, NodeDescription& n) const {
         const bool textual = kindIs(n, {NodeKind::Text, NodeKind::BitmapText});
         auto notFor = [&] { bad(at, "not used by this node type"); };
         if (key == "name") {
@@ -289,7 +289,7 @@ private:
         }
     }
 
-    void children(const Value& v, const std::string& at, int depth, NodeSpec& n) const {
+    void children(const Value& v, const std::string& at, int depth, NodeDescription& n) const {
         if (!v.IsArray()) {
             bad(at, "expected an array of nodes");
             return;
@@ -301,7 +301,7 @@ private:
         }
         n.children.reserve(v.Size());
         for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
-            NodeSpec child;
+            NodeDescription child;
             if (node(v[i], at + "[" + std::to_string(i) + "]", depth + 1, child)) n.children.push_back(std::move(child));
         }
     }
@@ -312,7 +312,7 @@ private:
 // Reads the timeline members; everything bad is left out with its log line.
 class TimelineReader {
 public:
-    TimelineReader(const SpecReader& r, TimelineSpec& out) : r_(r), out_(out) {}
+    TimelineReader(const DescriptionReader& r, TimelineDescription& out) : r_(r), out_(out) {}
 
     void read(const Value& v, const std::string& at) {
         if (!v.IsObject()) {
@@ -465,14 +465,14 @@ private:
         out_.animations.push_back(std::move(a));
     }
 
-    const SpecReader& r_;
-    TimelineSpec& out_;
+    const DescriptionReader& r_;
+    TimelineDescription& out_;
 };
 
 }  // namespace
 
-std::shared_ptr<const LayoutSpec> parseLayout(const std::string& text, const std::string& source) {
-    SpecReader reader(source);
+std::shared_ptr<const LayoutDescription> parseLayout(const std::string& text, const std::string& source) {
+    DescriptionReader reader(source);
     if (text.size() > kMaxLayoutFileBytes) {
         reader.bad("file", "larger than " + std::to_string(kMaxLayoutFileBytes) + " bytes");
         return nullptr;
@@ -508,9 +508,9 @@ std::shared_ptr<const LayoutSpec> parseLayout(const std::string& text, const std
         return nullptr;
     }
 
-    auto spec = std::make_shared<LayoutSpec>();
-    spec->source = source;
-    auto timeline = std::make_shared<TimelineSpec>();
+    auto desc = std::make_shared<LayoutDescription>();
+    desc->source = source;
+    auto timeline = std::make_shared<TimelineDescription>();
     timeline->source = source;
     const Value* root = nullptr;
     const Value* timelineValue = nullptr;
@@ -539,10 +539,10 @@ std::shared_ptr<const LayoutSpec> parseLayout(const std::string& text, const std
         reader.bad("root", "missing");
         return nullptr;
     }
-    if (!reader.node(*root, "root", 0, spec->root)) return nullptr;
+    if (!reader.node(*root, "root", 0, desc->root)) return nullptr;
     if (timelineValue) TimelineReader(reader, *timeline).read(*timelineValue, "timeline");
-    spec->timeline = std::move(timeline);
-    return spec;
+    desc->timeline = std::move(timeline);
+    return desc;
 }
 
 }  // namespace engine

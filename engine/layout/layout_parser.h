@@ -1,5 +1,5 @@
 #pragma once
-// Turns the text of a layout file into a checked LayoutSpec.
+// Turns the text of a layout file into a checked LayoutDescription.
 //
 // Every bad part costs one log line naming the file and the place ("root.children[2].position"),
 // and is left out; the result is none only when the file is not JSON, is too deep, or its root node
@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/layout/layout_spec.h"
+#include "engine/layout/layout_description.h"
 
 namespace engine {
 
@@ -20,6 +20,6 @@ constexpr unsigned kMaxLayoutJsonDepth = 2 * kMaxLayoutNodeDepth + 16;
 // Layout files are a few kilobytes; anything near this is not one.
 constexpr size_t kMaxLayoutFileBytes = 8u << 20;
 
-std::shared_ptr<const LayoutSpec> parseLayout(const std::string& text, const std::string& source);
+std::shared_ptr<const LayoutDescription> parseLayout(const std::string& text, const std::string& source);
 
 }  // namespace engine

@@ -43,38 +43,38 @@ Node* findByPath(Node* root, std::string_view path) {
 
 }  // namespace
 
-Timeline* Timeline::create(std::shared_ptr<const TimelineSpec> spec) {
-    if (!spec) return nullptr;
-    auto* t = new Timeline(std::move(spec));
+Timeline* Timeline::create(std::shared_ptr<const TimelineDescription> desc) {
+    if (!desc) return nullptr;
+    auto* t = new Timeline(std::move(desc));
     t->autorelease();
     return t;
 }
 
-Timeline::Timeline(std::shared_ptr<const TimelineSpec> spec) : spec_(std::move(spec)) {
-    duration_ = spec_->duration / spec_->fps;
-    to_ = spec_->duration;
+Timeline::Timeline(std::shared_ptr<const TimelineDescription> desc) : desc_(std::move(desc)) {
+    duration_ = desc_->duration / desc_->fps;
+    to_ = desc_->duration;
 }
 
 Timeline* loadTimeline(std::string_view path) {
-    auto spec = LayoutCache::instance().get(path);
-    return spec ? Timeline::create(spec->timeline) : nullptr;
+    auto desc = LayoutCache::instance().get(path);
+    return desc ? Timeline::create(desc->timeline) : nullptr;
 }
 
 const Animation* Timeline::findAnimation(std::string_view name) const {
-    for (const Animation& a : spec_->animations) {
+    for (const Animation& a : desc_->animations) {
         if (a.name == name) return &a;
     }
     return nullptr;
 }
 
 void Timeline::playFromStart(bool loop) {
-    begin(0, spec_->duration, loop);
+    begin(0, desc_->duration, loop);
 }
 
 bool Timeline::play(std::string_view animation, bool loop) {
     const Animation* a = findAnimation(animation);
     if (!a) {
-        logLine("timeline \"" + spec_->source + "\": no animation \"" + std::string(animation) + "\"");
+        logLine("timeline \"" + desc_->source + "\": no animation \"" + std::string(animation) + "\"");
         return false;
     }
     begin(a->from, a->to, loop);
@@ -114,11 +114,11 @@ void Timeline::stop() {
 }
 
 void Timeline::bind() {
-    bindings_.assign(spec_->tracks.size(), {});
-    for (size_t i = 0; i < spec_->tracks.size(); ++i) {
-        const Track& track = spec_->tracks[i];
+    bindings_.assign(desc_->tracks.size(), {});
+    for (size_t i = 0; i < desc_->tracks.size(); ++i) {
+        const Track& track = desc_->tracks[i];
         Node* node = findByPath(target_, track.path);
-        std::string where = "timeline \"" + spec_->source + "\": tracks[" + std::to_string(i) + "]: ";
+        std::string where = "timeline \"" + desc_->source + "\": tracks[" + std::to_string(i) + "]: ";
         if (!node) {
             logLine(where + "no node \"" + track.path + "\"");
         } else if (track.property == TrackProperty::Picture && !dynamic_cast<Sprite*>(node)) {
@@ -149,7 +149,7 @@ long Timeline::lastFramesReached(long index) const {
 double Timeline::advance(double dt) {
     if (!playing_ || !target_) return 0;
     elapsed_ += dt;
-    long index = static_cast<long>(std::floor(elapsed_ * spec_->fps + kFrameSlack));
+    long index = static_cast<long>(std::floor(elapsed_ * desc_->fps + kFrameSlack));
     if (loop_ && index / (to_ - from_ + 1) != index_ / (to_ - from_ + 1)) forgetApplied();
     index_ = index;
     int frame = frameAt(index_);
@@ -172,7 +172,7 @@ double Timeline::advance(double dt) {
 }
 
 void Timeline::applyFrame(int frame) {
-    for (size_t i = 0; i < bindings_.size(); ++i) applyTrack(spec_->tracks[i], bindings_[i], frame);
+    for (size_t i = 0; i < bindings_.size(); ++i) applyTrack(desc_->tracks[i], bindings_[i], frame);
 }
 
 void Timeline::applyTrack(const Track& track, Binding& binding, int frame) {
@@ -210,7 +210,7 @@ void Timeline::applyTrack(const Track& track, Binding& binding, int frame) {
 }
 
 Action* Timeline::clone() const {
-    auto* copy = new Timeline(spec_);
+    auto* copy = new Timeline(desc_);
     copy->onLastFrame_ = onLastFrame_;
     copy->from_ = from_;
     copy->to_ = to_;

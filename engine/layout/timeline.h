@@ -16,7 +16,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/core/object.h"
-#include "engine/layout/layout_spec.h"
+#include "engine/layout/layout_description.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ class Node;
 
 class Timeline : public Action {
 public:
-    static Timeline* create(std::shared_ptr<const TimelineSpec> spec);
+    static Timeline* create(std::shared_ptr<const TimelineDescription> desc);
 
     // The whole timeline, frame 0 to its last frame. Shows frame 0 at once.
     void playFromStart(bool loop);
@@ -38,10 +38,10 @@ public:
     bool playing() const { return playing_; }
     bool looping() const { return loop_; }
     int currentFrame() const { return frame_; }
-    int lastFrame() const { return spec_->duration; }
-    float fps() const { return spec_->fps; }
+    int lastFrame() const { return desc_->duration; }
+    float fps() const { return desc_->fps; }
     bool hasAnimation(std::string_view name) const { return findAnimation(name) != nullptr; }
-    const std::vector<Animation>& animations() const { return spec_->animations; }
+    const std::vector<Animation>& animations() const { return desc_->animations; }
     // Called in the frame in which the last frame of the range is shown (every cycle when looping).
     void setLastFrameCallback(std::function<void()> fn) { onLastFrame_ = std::move(fn); }
 
@@ -52,7 +52,7 @@ public:
     Action* clone() const override;
 
 private:
-    explicit Timeline(std::shared_ptr<const TimelineSpec> spec);
+    explicit Timeline(std::shared_ptr<const TimelineDescription> desc);
     struct Binding {
         WeakRef<Node> node;
         int lastFrame = -1;  // last key frame applied in this cycle: a held value does not fight code
@@ -67,7 +67,7 @@ private:
     void applyFrame(int frame);
     void applyTrack(const Track& track, Binding& binding, int frame);
 
-    std::shared_ptr<const TimelineSpec> spec_;
+    std::shared_ptr<const TimelineDescription> desc_;
     std::vector<Binding> bindings_;  // one per track, bound on start
     std::function<void()> onLastFrame_;
     int from_ = 0, to_ = 0, frame_ = 0;

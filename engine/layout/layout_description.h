@@ -14,7 +14,7 @@ namespace engine {
 enum class NodeKind { Node, Sprite, Text, BitmapText, LoadingBar, Layout };
 
 // Every member is optional so that a Layout node applies only what it names over the other file's root.
-struct NodeSpec {
+struct NodeDescription {
     NodeKind kind = NodeKind::Node;
     std::string where;  // the node's place in the file, for the lines logged while building
     std::optional<std::string> name;
@@ -35,7 +35,7 @@ struct NodeSpec {
     std::optional<std::string> font;
     std::optional<float> percent;
     std::string file;  // Layout only
-    std::vector<NodeSpec> children;
+    std::vector<NodeDescription> children;
 };
 
 enum class TrackProperty { Position, Scale, Rotation, Opacity, Visible, Picture, Color };
@@ -61,7 +61,7 @@ struct Animation {
     int from = 0, to = 0;  // inclusive
 };
 
-struct TimelineSpec {
+struct TimelineDescription {
     std::string source;  // the file, for log lines
     float fps = 60;
     int duration = 0;    // the last frame
@@ -69,10 +69,10 @@ struct TimelineSpec {
     std::vector<Animation> animations;
 };
 
-struct LayoutSpec {
+struct LayoutDescription {
     std::string source;
-    NodeSpec root;
-    std::shared_ptr<const TimelineSpec> timeline;  // never none: a file without one has an empty timeline
+    NodeDescription root;
+    std::shared_ptr<const TimelineDescription> timeline;  // never none: a file without one has an empty timeline
 };
 
 }  // namespace engine
