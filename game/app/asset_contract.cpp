@@ -4,6 +4,11 @@
 std::span<const ContractTable> assetContract() {
     static const ContractTable kTables[] = {
         {"shell", shellAssets()},
+        {"locks", lockAssets()},
+        {"trophies", trophyAssets()},
+        {"screenshot", printScreenAssets()},
+        {"promotion", promotionAssets()},
+        {"views", viewsAssets()},
     };
     return kTables;
 }

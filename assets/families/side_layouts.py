@@ -1,0 +1,100 @@
+"""Layouts of the side services. Positions are in the 680 x 1024 design space, y up; children of a
+sprite stand in the sprite's own space, origin at its lower left corner."""
+
+from spotlight_assets import pack, layout as L
+from spotlight_assets.layout import key, track
+
+from _side_geometry import SLOT, TROPHIES, CUP, ROW
+
+C = "common/"
+PLUM = (106, 61, 109)
+
+
+def text(name, words, position, size=26):
+    return L.label(name, words, position, size, color=PLUM)
+
+
+def slot(position, name="slot", play_badge=False):
+    """An app's icon slot, sized like the icon it shows: the app's picture is put behind the
+    frame by the code, over the placeholder; the app's name stands under it."""
+    children = [L.sprite("empty", "apps/slot_empty.png", (SLOT / 2, SLOT / 2), z=-2),
+                text("name", "", (SLOT / 2, -18), 20)]
+    if play_badge:
+        children.append(L.sprite("wan", "apps/wan.png", (SLOT - 12, 14), z=1))
+    return L.sprite(name, "apps/slot.png", position, children=children)
+
+
+def grid(xs, ys, **kw):
+    return [slot((x, y), f"slot{i}", **kw) for i, (y, x) in enumerate((y, x) for y in ys for x in xs)]
+
+
+# ---- the video lock's panels -------------------------------------------------------------------
+pack.layout(C + "ministore/videofail.csb", L.root([
+    L.sprite("panel", "ministore/videofail_bg.png", (340, 512), children=[
+        text("title", "No video just now", (260, 250), 36),
+        text("line1", "Try again in a little while!", (260, 200), 26),
+    ]),
+    L.sprite("ok", "ministore/ok.png", (340, 350)),
+]))
+
+# ---- trophies ----------------------------------------------------------------------------------
+pack.layout(C + "jiangbei_bg.csb", L.root([L.sprite("bg", "jiangbei/bg.png", (340, 512))]))
+# Silhouettes first, so a won cup dragged over a grey place passes in front of it.
+pack.layout(C + "jiangbei.csb", L.root(
+    [L.sprite("jiangbeihui", f"jiangbei/cup{tid}_hui.png", pos, tag=tid) for tid, _h, _e, pos in TROPHIES]
+    + [L.sprite("jiangbei", f"jiangbei/cup{tid}.png", pos, tag=tid) for tid, _h, _e, pos in TROPHIES]))
+pack.layout(C + "jiangbei_open.csb", L.root(
+    [L.sprite("guang", "jiangbei/guang.png", (340, 540), visible=False)]
+    + [L.sprite("jiangbei", f"jiangbei/open{tid}.png", (340, 540), tag=tid) for tid, *_ in TROPHIES]
+    + [L.sprite("title", "jiangbei/open_title.png", (340, 840))]))
+
+# ---- photo preview -----------------------------------------------------------------------------
+# "core" is the card's window: its size fixes the picture's, in the window's proportions.
+pack.layout(C + "printscreen/printscreen.csb", L.root([
+    L.sprite("card", "printscreen/card.png", (340, 560)),
+    L.node("png", (340, 564)),
+    L.node("core", (340, 564), size=(428, 640), anchor=(0.5, 0.5)),
+    L.sprite("close", "printscreen/close.png", (575, 905)),
+    L.sprite("photo", "printscreen/photo.png", (220, 120)),
+    L.sprite("email", "printscreen/email.png", (460, 120)),
+]))
+
+# ---- promotion panels --------------------------------------------------------------------------
+pack.layout(C + "apps/tuichu_shu.csb", L.root([
+    L.sprite("panel", "apps/tuichu_panel.png", (340, 512), children=[
+        text("title", "Before you go, try one of these!", (300, 640), 28),
+    ]),
+    L.node("gengduo", children=grid((190, 340, 490), (600, 420), play_badge=True)),
+    L.sprite("close", "apps/tuichu_close.png", (215, 235)),
+    L.sprite("tuichu", "apps/tuichu_exit.png", (465, 235)),
+]))
+
+pack.layout(C + "apps/app_zhanshi_shu.csb", L.root([
+    L.sprite("bg", "apps/zhanshi_panel.png", (340, 512), children=[
+        L.node("kuang_root", children=grid((150, 300, 450), (470, 290))),
+        L.sprite("btn_close", "apps/btn_close.png", (560, 650)),
+        L.sprite("btn_more", "apps/btn_more.png", (300, 120)),
+    ]),
+]))
+
+pack.layout(C + "apps/apps_bj_shu.csb", L.root([L.sprite("bg", "apps/wall_bg.png", (340, 512))]))
+# "gundong" hangs from near the top: the new apps, then the rows of favourites that the code
+# adds below "gengduo" as the catalogue asks.
+pack.layout(C + "apps/apps_shu.csb", L.root([
+    L.sprite("title", "apps/wall_title.png", (340, 950)),
+    L.node("gundong", (0, 880), children=[
+        L.sprite("xin_title", "apps/xin_title.png", (340, -10)),
+        L.node("xin", children=grid((170, 340, 510), (-120, -290))),
+        L.sprite("huobao_title", "apps/huobao_title.png", (340, -420)),
+        L.node("gengduo", (0, -460)),
+    ]),
+]))
+pack.layout(C + "apps/apps_shu_close.csb", L.root([L.sprite("close", "apps/wall_close.png", (70, 960))]))
+
+# A row's board is the row itself: every child of a row is a slot.
+ROW_XS = [(i + 0.5) * ROW[0] / 5 for i in range(5)]
+for name, picture in [("apps_1ceng_shu", "row_one"), ("apps_shang_shu", "row_top"),
+                      ("apps_zhong_shu", "row_middle"), ("apps_xia_shu", "row_bottom")]:
+    pack.layout(C + f"apps/{name}.csb", L.node(
+        "row", type="Sprite", picture=f"apps/{picture}.png", anchor=(0, 0),
+        children=[slot((x, ROW[1] / 2 + 14), f"slot{i}") for i, x in enumerate(ROW_XS)]))
