@@ -10,6 +10,7 @@
 #include "game/app/mini_game_layer.h"
 #include "game/app/screen_manager.h"
 #include "game/app/ui_layer.h"
+#include "game/promotion/app_manager.h"
 #include "game/rewards/achievement_manager.h"
 #include "game/rewards/collection_manager.h"
 #include "game/rewards/daily_manager.h"
@@ -42,6 +43,7 @@ void resetGameState() {
     HeadManager::getInstance()->reset();
     LockManager::getInstance()->reset();
     TrophyManager::getInstance()->reset();
+    AppManager::getInstance()->reset();
 }
 
 }  // namespace

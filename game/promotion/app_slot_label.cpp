@@ -1,5 +1,18 @@
 #include "game/promotion/app_slot_label.h"
 
-// The layouts' text widgets have no engine class to write to yet; the slot keeps the name its
-// layout shows until they do.
-void setNodeText(engine::Node* label, const std::string& text) {}
+#include <algorithm>
+
+#include "engine/media/text.h"
+
+void setNodeText(engine::Node* label, const std::string& text) {
+    auto* widget = dynamic_cast<engine::Text*>(label);
+    if (!widget) return;
+    widget->setText(text);
+    // Publishers' names run long; a name wider than its slot shrinks to fit instead of spilling
+    // over the neighbouring icons.
+    const engine::Node* slot = label->parent();
+    const float width = widget->contentSize().width;
+    if (!slot || width <= 0 || slot->contentSize().width <= 0) return;
+    const float fit = slot->contentSize().width / width;
+    widget->setScale(std::min(1.0f, fit));
+}

@@ -5,6 +5,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/core/director.h"
+#include "engine/ui/scroll_view.h"
 #include "game/app/reader_manager.h"
 #include "game/platform/sdk_manager.h"
 #include "game/promotion/app_catalogue_poll.h"
@@ -35,22 +36,27 @@ void AppView::onRun() {
     }
     Node* ui = ReaderManager::getNodeFromStudio("apps/apps_shu.csb", ALIGN_TOP_MIDDLE, SCALE_SMALL, 680, 1024);
     Node* bar = ReaderManager::getNodeFromStudio("apps/apps_shu_close.csb", ALIGN_LEFT_TOP, SCALE_SMALL, 680, 1024);
-    Node* scroll = Node::create();
+    ScrollView* scroll = ScrollView::create(window);
     scroll->setName("scroll_view");
-    scroll->setContentSize(window);
+    scroll->setAnchor({0, 0});
+    scroll->setPosition(0, 0);
+    // The wall hands the scroll view its touches itself, after it has looked for the close bar.
+    scroll->setTouchEnabled(false);
+    scroll->setSwallowsTouches(false);
     addChild(scroll);
     scrollView_ = scroll;
     if (ui) {
         setUINode(ui);
-        scroll->addChild(ui);
+        uiHome_ = ui->position();
+        scroll->addContent(ui);
         for (Node* child : ui->children())
             if (child->name() == "close") child->setVisible(false);  // the fixed close bar replaces it
     }
+    scroll->scrollToTop();
     if (bar) {
         addChild(bar);
         closeBar_ = bar;
     }
-    setScrollOffset(0);
     if (DataManager::getInstance()->getISAPPQUEST()) {
         addXin();
         addGengDuo();
@@ -132,45 +138,57 @@ void AppView::addGengDuo() {
         }
     }
     // The wall scrolls as far as its rows reach, whatever the layouts' sizes: every row can be
-    // brought on screen.
-    setScrollOffset(0);
+    // brought on screen. Measured with the UI node where its alignment put it.
+    ScrollView* scroll = scrollView_.get();
+    if (!scroll) return;
+    const Size window = Director::instance().windowSize();
+    scroll->setInnerSize(window);
+    scroll->setOffset({0, 0});
+    if (Node* ui = getUINode()) ui->setPosition(uiHome_);
     float lowest = 0;
     for (Node* row : rowsParent->children()) lowest = std::min(lowest, row->worldBox().minY());
     if (Node* slots = xin())
         for (Node* slot : slots->children())
             if (slot->visible()) lowest = std::min(lowest, slot->worldBox().minY());
-    maxScroll_ = lowest < 0 ? -lowest + kBottomMargin : 0;
-    if (Node* scroll = scrollView_.get()) {
-        const Size window = Director::instance().windowSize();
-        scroll->setContentSize({window.width, window.height + maxScroll_});
-    }
-    setScrollOffset(0);  // a freshly built wall starts at the top
+    const float below = lowest < 0 ? -lowest + kBottomMargin : 0;
+    scroll->setInnerSize({window.width, window.height + below});
+    if (Node* ui = getUINode()) ui->setPosition(uiHome_.x, uiHome_.y + below);
+    scroll->scrollToTop();  // a freshly built wall starts at the top
 }
 
 void AppView::addAutoIcon() { scheduleAppIconRetry(this, &queue_); }
 
+float AppView::getScrollOffset() const {
+    ScrollView* scroll = scrollView_.get();
+    return scroll ? scroll->offset().y - scroll->minOffset().y : 0;
+}
+
+float AppView::getMaxScroll() const {
+    ScrollView* scroll = scrollView_.get();
+    return scroll ? scroll->maxOffset().y - scroll->minOffset().y : 0;
+}
+
 void AppView::setScrollOffset(float offset) {
-    scroll_ = std::clamp(offset, 0.0f, maxScroll_);
-    if (Node* scroll = scrollView_.get()) scroll->setPosition(0, scroll_);
+    if (ScrollView* scroll = scrollView_.get())
+        scroll->setOffset({0, scroll->minOffset().y + std::clamp(offset, 0.0f, getMaxScroll())});
 }
 
 bool AppView::onTouchBegan(const Touch& touch) {
     setClickNode(nullptr);
-    scrolling_ = false;
     if (Node* bar = closeBar_.get())
         if (Node* close = hitChild(bar, {"close"}, touch.location)) {
             setClickNode(close);
             return true;
         }
     setClickNode(this);
-    scrolling_ = true;
     beganAt_ = lastAt_ = touch.location;
+    if (ScrollView* scroll = scrollView_.get()) scroll->touchBegan(touch);
     return true;
 }
 
 void AppView::onTouchMoved(const Touch& touch) {
-    if (!scrolling_ || getClickNode() != this) return;
-    setScrollOffset(scroll_ + (touch.location.y - lastAt_.y));
+    if (getClickNode() != this) return;
+    if (ScrollView* scroll = scrollView_.get()) scroll->touchMoved(touch);
     lastAt_ = touch.location;
 }
 
@@ -179,7 +197,7 @@ void AppView::onTouchEnded(const Touch& touch) {
     setClickNode(nullptr);
     if (!clicked) return;
     if (clicked == this) {
-        scrolling_ = false;
+        if (ScrollView* scroll = scrollView_.get()) scroll->touchEnded(touch);
         if (std::fabs(touch.location.x - beganAt_.x) <= kTapSlop && std::fabs(touch.location.y - beganAt_.y) <= kTapSlop)
             openAppAt(touch.location);
     } else if (clicked->name() == "close") {

@@ -2,6 +2,7 @@
 // The wall of the publisher's apps: new apps at the top, popular apps below in rows of five,
 // scrolled by dragging. The close bar stays in place while the wall scrolls.
 
+#include "engine/ui/scroll_view.h"
 #include "game/promotion/app_icon_queue.h"
 #include "game/views/ui_view.h"
 
@@ -22,8 +23,9 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
-    float getScrollOffset() const { return scroll_; }
-    float getMaxScroll() const { return maxScroll_; }
+    // How far the wall is scrolled down from its top, and how far it can be.
+    float getScrollOffset() const;
+    float getMaxScroll() const;
     void setScrollOffset(float offset);
 
 protected:
@@ -36,9 +38,8 @@ private:
     void openAppAt(engine::Vec2 point);
 
     engine::WeakRef<engine::Node> closeBar_;
-    engine::WeakRef<engine::Node> scrollView_;
+    engine::WeakRef<engine::ScrollView> scrollView_;
+    engine::Vec2 uiHome_;  // where the UI node's alignment put it, before the rows grew the content
     engine::Vec2 beganAt_, lastAt_;
-    bool scrolling_ = false;
-    float scroll_ = 0, maxScroll_ = 0;
     AppIconQueue queue_;
 };
