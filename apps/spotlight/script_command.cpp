@@ -1,4 +1,4 @@
-// spotlight script FILE [--size WxH] [--data-dir DIR] [--seed N] [--out DIR] [--pack DIR]
+// spotlight script FILE [--size WxH] [--data-dir DIR] [--seed N] [--out DIR] [--pack DIR] [--promo-server URL]
 
 #include <fstream>
 #include <iostream>
@@ -8,11 +8,13 @@
 
 #include "apps/spotlight/automation/script_runner.h"
 #include "apps/spotlight/commands.h"
+#include "game/promotion/promotion_address.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: spotlight script FILE [--size WxH] [--data-dir DIR] [--seed N] [--out DIR] [--pack DIR]\n";
+    "usage: spotlight script FILE [--size WxH] [--data-dir DIR] [--seed N] [--out DIR] [--pack DIR]\n"
+    "                            [--promo-server URL]\n";
 
 int usage(const std::string& why) {
     std::cerr << "script: " << why << "\n" << kUsage;
@@ -45,6 +47,10 @@ int runScript(int argc, char** argv) {
             const char* v = value();
             if (!v || !*v) return usage(std::string(arg) + " takes a directory");
             (arg == "--data-dir" ? options.dataDir : arg == "--out" ? options.outDir : options.pack) = v;
+        } else if (arg == "--promo-server") {
+            const char* v = value();
+            if (!v || !isWebUrl(v)) return usage("--promo-server takes an http or https address");
+            options.promoServer = v;
         } else if (arg == "--seed") {
             const char* v = value();
             auto seed = v ? automation::parseInteger(v) : std::nullopt;

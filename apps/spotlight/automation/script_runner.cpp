@@ -7,6 +7,7 @@
 #include "apps/spotlight/automation/harness.h"
 #include "apps/spotlight/automation/node_fields.h"
 #include "engine/core/node.h"
+#include "game/promotion/promotion_address.h"
 
 namespace automation {
 
@@ -167,6 +168,7 @@ int runScript(const std::string& text, const RunOptions& options, std::ostream& 
     harnessOptions.dataDir = options.dataDir;
     harnessOptions.pack = options.pack;
     harnessOptions.seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
+    PromotionAddress::getInstance().setBaseAddress(options.promoServer);
     Harness harness(harnessOptions);
     Runner runner(options, harness);
     for (const Command& command : script.commands) {

@@ -18,6 +18,9 @@ struct RunOptions {
     std::optional<uint32_t> seed;    // none: the time
     std::string outDir = ".";        // files the script writes go here
     std::string pack;                // empty: $SPOTLIGHT_PACK, else beside the executable
+    // The promotion server's base address. Empty: none, so every catalogue request fails at once
+    // and nothing leaves the machine, whatever the pack names.
+    std::string promoServer;
 };
 
 // 0 when every command ran and every expectation held; 1 with one message on err otherwise.
