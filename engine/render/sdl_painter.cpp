@@ -17,6 +17,11 @@ constexpr float kPi = 3.14159265358979f;
 // under a tenth of a pixel on a 2048-pixel quad.
 constexpr float kSkewTolerance = 1e-4f;
 
+float snapped(float v) {
+    float r = std::round(v);
+    return std::fabs(v - r) < 1e-3f ? r : v;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, int targetWidth, int targetHeight)
@@ -61,7 +66,10 @@ void SdlPainter::drawQuad(const Quad& quad) {
     float angle = std::atan2(e1y, e1x);
     float cs = std::cos(angle), sn = std::sin(angle);
     int flip = SDL_FLIP_NONE;
-    float dw = w * sx, dh = h * sy;
+    // Unit scales come out of the trigonometry a hair off 1; SDL's software renderer would then
+    // resample the whole picture before turning it, so sizes within a thousandth of a pixel of a
+    // whole number are taken as that number.
+    float dw = snapped(w * sx), dh = snapped(h * sy);
     if (e1x * e2y - e1y * e2x < 0) {
         // A mirrored transform: draw flipped vertically, from the other edge of the quad.
         flip ^= SDL_FLIP_VERTICAL;
