@@ -1,25 +1,32 @@
 #include "game/app/asset_check.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
-#include <pugixml.hpp>
-
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 
+#include "engine/core/log.h"
+#include "engine/io/plist.h"
+#include "engine/layout/layout_builder.h"
+#include "engine/layout/layout_parser.h"
+
 namespace fs = std::filesystem;
+using engine::LayoutDescription;
+using engine::NodeKind;
+using engine::NodeDescription;
+using engine::Plist;
 
 namespace {
-
-constexpr int kMaxDepth = 64;  // the layout format's nesting limit
 
 std::string expand(std::string_view pattern, std::optional<int> number) {
     std::string out(pattern);
@@ -42,31 +49,109 @@ std::string_view typeName(NodeType t) {
     return "?";
 }
 
-std::optional<NodeType> typeFromName(std::string_view s) {
-    for (NodeType t : {NodeType::Node, NodeType::Sprite, NodeType::Text, NodeType::BitmapText,
-                       NodeType::LoadingBar, NodeType::Layout})
-        if (typeName(t) == s) return t;
-    return std::nullopt;
+NodeType typeOf(NodeKind k) {
+    switch (k) {
+        case NodeKind::Node: return NodeType::Node;
+        case NodeKind::Sprite: return NodeType::Sprite;
+        case NodeKind::Text: return NodeType::Text;
+        case NodeKind::BitmapText: return NodeType::BitmapText;
+        case NodeKind::LoadingBar: return NodeType::LoadingBar;
+        case NodeKind::Layout: return NodeType::Layout;
+    }
+    return NodeType::Any;
 }
 
-struct LayoutNode {
-    std::string name;
-    int tag = -1;
-    NodeType type = NodeType::Node;
-    std::vector<LayoutNode> children;
+// The engine's readers say what they leave out through the log; while one of them reads a file
+// of the pack, its lines are collected here instead of going to standard error.
+class LogCapture {
+public:
+    LogCapture()
+        : previous_(engine::setLogSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
+    ~LogCapture() { engine::setLogSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // The lines without the reader's own prefix naming the file, which the checker's report does.
+    std::vector<std::string> take(std::string_view prefix) {
+        for (std::string& line : lines_)
+            if (line.compare(0, prefix.size(), prefix) == 0) line.erase(0, prefix.size());
+        return std::move(lines_);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    engine::LogSink previous_;
 };
 
-struct LayoutFile {
-    LayoutNode root;
-    bool hasTimeline = false;  // a timeline with a duration and at least one track
-    std::vector<std::string> pictures;
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += (out.empty() ? "" : "; ") + l;
+    return out;
+}
+
+// The keys the engine's particle reader reads (engine/media/particle_definition.cpp), with the
+// values it takes from each. Any other key is ignored by the game, which is nearly always a key
+// spelt the way another particle editor spells it.
+enum class ParticleValue { Picture, Count, Number, Colour, Placement };
+struct ParticleKey {
+    std::string_view key;
+    ParticleValue value;
 };
+constexpr ParticleKey kParticleKeys[] = {
+    {"texture", ParticleValue::Picture},
+    {"maxParticles", ParticleValue::Count},
+    {"emissionRate", ParticleValue::Number},
+    {"duration", ParticleValue::Number},
+    {"life", ParticleValue::Number},
+    {"lifeVariance", ParticleValue::Number},
+    {"speed", ParticleValue::Number},
+    {"speedVariance", ParticleValue::Number},
+    {"angle", ParticleValue::Number},
+    {"angleVariance", ParticleValue::Number},
+    {"gravityX", ParticleValue::Number},
+    {"gravityY", ParticleValue::Number},
+    {"startSize", ParticleValue::Number},
+    {"startSizeVariance", ParticleValue::Number},
+    {"endSize", ParticleValue::Number},
+    {"endSizeVariance", ParticleValue::Number},
+    {"startColor", ParticleValue::Colour},
+    {"startColorVariance", ParticleValue::Colour},
+    {"endColor", ParticleValue::Colour},
+    {"endColorVariance", ParticleValue::Colour},
+    {"startSpin", ParticleValue::Number},
+    {"startSpinVariance", ParticleValue::Number},
+    {"endSpin", ParticleValue::Number},
+    {"endSpinVariance", ParticleValue::Number},
+    {"positionVarianceX", ParticleValue::Number},
+    {"positionVarianceY", ParticleValue::Number},
+    {"positionType", ParticleValue::Placement},
+};
+constexpr int kMaxParticles = 10000;  // the reader refuses a file that asks for more
+
+bool isNumber(const Plist& v) { return !std::isnan(v.number(std::nan(""))); }
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+// The keys the reader does read that look like the one it does not ("gravity" → gravityX, gravityY).
+std::string likelyMeant(std::string_view unknown) {
+    std::string u = lower(unknown), out;
+    for (const ParticleKey& k : kParticleKeys) {
+        std::string known = lower(k.key);
+        if (u.size() >= 3 && (known.find(u) != std::string::npos || u.find(known) != std::string::npos))
+            out += (out.empty() ? "" : ", ") + std::string(k.key);
+    }
+    return out;
+}
 
 // One file of the pack as the checker saw it; read once however many rows name it.
 struct Entry {
     std::optional<fs::path> path;  // none: not found
-    std::string malformed;         // empty: readable
-    std::optional<LayoutFile> layout;
+    std::string malformed;         // empty: the game can use it
+    std::shared_ptr<const LayoutDescription> layout;
     int width = 0, height = 0;
 };
 
@@ -81,95 +166,6 @@ std::optional<std::string> readFile(const fs::path& path) {
 uint32_t bigEndian32(const std::string& b, size_t at) {
     return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
            (uint32_t(uint8_t(b[at + 2])) << 8) | uint32_t(uint8_t(b[at + 3]));
-}
-
-// Reads a layout document's node tree; the first structural fault makes the file malformed.
-class LayoutReader {
-public:
-    std::string error;
-    std::vector<std::string> pictures;
-
-    std::optional<LayoutNode> node(const rapidjson::Value& v, const std::string& where, int depth) {
-        if (depth > kMaxDepth) return fail(where + ": nodes are nested deeper than 64 levels");
-        if (!v.IsObject()) return fail(where + ": a node must be a JSON object");
-        LayoutNode n;
-        auto type = v.FindMember("type");
-        if (type == v.MemberEnd() || !type->value.IsString())
-            return fail(where + ": the node has no \"type\"");
-        auto t = typeFromName(type->value.GetString());
-        if (!t) return fail(where + ": unknown node type \"" + type->value.GetString() + "\"");
-        n.type = *t;
-        if (auto m = v.FindMember("name"); m != v.MemberEnd()) {
-            if (!m->value.IsString()) return fail(where + ": \"name\" must be a string");
-            n.name = m->value.GetString();
-        }
-        if (auto m = v.FindMember("tag"); m != v.MemberEnd()) {
-            if (!m->value.IsInt()) return fail(where + ": \"tag\" must be an integer");
-            n.tag = m->value.GetInt();
-        }
-        if (auto m = v.FindMember("picture"); m != v.MemberEnd()) {
-            if (!m->value.IsString()) return fail(where + ": \"picture\" must be a string");
-            if (n.type == NodeType::Sprite || n.type == NodeType::LoadingBar)
-                pictures.push_back(m->value.GetString());
-        }
-        if (auto m = v.FindMember("children"); m != v.MemberEnd()) {
-            if (!m->value.IsArray()) return fail(where + ": \"children\" must be an array");
-            int i = 0;
-            for (const auto& c : m->value.GetArray()) {
-                std::string label = c.IsObject() && c.HasMember("name") && c["name"].IsString()
-                                        ? c["name"].GetString()
-                                        : "#" + std::to_string(i);
-                auto child = node(c, where + "/" + label, depth + 1);
-                if (!child) return std::nullopt;
-                n.children.push_back(std::move(*child));
-                ++i;
-            }
-        }
-        return n;
-    }
-
-private:
-    std::optional<LayoutNode> fail(std::string why) {
-        error = std::move(why);
-        return std::nullopt;
-    }
-};
-
-void readLayout(const std::string& text, Entry& e) {
-    rapidjson::Document d;
-    d.Parse(text.c_str(), text.size());
-    if (d.HasParseError()) {
-        e.malformed = std::string("is not valid JSON (") + rapidjson::GetParseError_En(d.GetParseError()) +
-                      " at byte " + std::to_string(d.GetErrorOffset()) + ")";
-        return;
-    }
-    if (!d.IsObject() || !d.HasMember("format") || !d["format"].IsString() ||
-        std::string_view(d["format"].GetString()) != "spotlight-layout") {
-        e.malformed = "is not a layout file (it needs \"format\": \"spotlight-layout\")";
-        return;
-    }
-    if (!d.HasMember("root")) {
-        e.malformed = "has no \"root\" node";
-        return;
-    }
-    LayoutReader reader;
-    auto root = reader.node(d["root"], "root", 1);
-    if (!root) {
-        e.malformed = "is not a readable layout: " + reader.error;
-        return;
-    }
-    LayoutFile f{std::move(*root), false, std::move(reader.pictures)};
-    if (auto tl = d.FindMember("timeline"); tl != d.MemberEnd()) {
-        const auto& t = tl->value;
-        if (!t.IsObject()) {
-            e.malformed = "has a \"timeline\" that is not an object";
-            return;
-        }
-        bool duration = t.HasMember("duration") && t["duration"].IsNumber() && t["duration"].GetDouble() > 0;
-        bool tracks = t.HasMember("tracks") && t["tracks"].IsArray() && !t["tracks"].Empty();
-        f.hasTimeline = duration && tracks;
-    }
-    e.layout = std::move(f);
 }
 
 void readPicture(const std::string& bytes, Entry& e) {
@@ -206,53 +202,10 @@ void readFont(const std::string& bytes, Entry& e) {
     e.malformed = "is not a TrueType or OpenType font";
 }
 
-// Property lists: particle definitions hold one dictionary; language files an array of
-// dictionaries, each with the strings "id" and "info".
-void readPlist(const fs::path& path, AssetKind kind, Entry& e, std::vector<std::string>& textures) {
-    pugi::xml_document d;
-    auto r = d.load_file(path.c_str());
-    if (!r) {
-        e.malformed = std::string("is not a readable property list (") + r.description() + " at byte " +
-                      std::to_string(r.offset) + ")";
-        return;
-    }
-    auto top = d.child("plist").first_child();
-    if (kind == AssetKind::Particle) {
-        if (std::string_view(top.name()) != "dict") {
-            e.malformed = "is not a particle definition (its property list must hold a dictionary)";
-            return;
-        }
-        for (auto k = top.child("key"); k; k = k.next_sibling("key"))
-            if (std::string_view(k.text().get()) == "texture")
-                textures.push_back(k.next_sibling().text().get());
-        return;
-    }
-    if (std::string_view(top.name()) != "array") {
-        e.malformed = "is not a language file (its property list must hold an array of texts)";
-        return;
-    }
-    int i = 0;
-    for (auto dict = top.first_child(); dict; dict = dict.next_sibling(), ++i) {
-        bool id = false, info = false;
-        if (std::string_view(dict.name()) == "dict")
-            for (auto k = dict.child("key"); k; k = k.next_sibling("key")) {
-                bool isString = std::string_view(k.next_sibling().name()) == "string";
-                id |= isString && std::string_view(k.text().get()) == "id";
-                info |= isString && std::string_view(k.text().get()) == "info";
-            }
-        if (!id || !info) {
-            e.malformed = "has an entry (number " + std::to_string(i + 1) +
-                          ") without the strings \"id\" and \"info\"";
-            return;
-        }
-    }
-}
-
 // A step of a node path: "name", "name#tag" or "*#tag".
 struct PathStep {
     std::string name;  // "*": any name
     std::optional<int> tag;
-    std::string text;
 };
 
 std::vector<PathStep> splitPath(std::string_view path) {
@@ -260,7 +213,7 @@ std::vector<PathStep> splitPath(std::string_view path) {
     while (!path.empty()) {
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
-        PathStep s{std::string(part), std::nullopt, std::string(part)};
+        PathStep s{std::string(part), std::nullopt};
         if (size_t hash = part.find('#'); hash != std::string_view::npos) {
             s.name = std::string(part.substr(0, hash));
             std::string_view digits = part.substr(hash + 1);
@@ -281,6 +234,24 @@ std::string describe(const PathStep& s) {
     return out;
 }
 
+// A node as the game builds it: a Layout node becomes the root of the file it places, with the
+// Layout node's own name, tag and children over it.
+struct BuiltNode {
+    const NodeDescription* spec = nullptr;    // the node in its own file
+    const NodeDescription* placed = nullptr;  // a Layout node's: the root of the file it places
+    std::vector<std::string> files;    // the files it sits inside, outermost first; its own last
+
+    std::string name() const {
+        if (spec->name || !placed) return spec->name.value_or("");
+        return placed->name.value_or("");
+    }
+    int tag() const {
+        if (spec->tag || !placed) return spec->tag.value_or(-1);
+        return placed->tag.value_or(-1);
+    }
+    NodeType type() const { return typeOf(placed ? placed->kind : spec->kind); }
+};
+
 class Checker {
 public:
     explicit Checker(fs::path root) : root_(std::move(root)) {}
@@ -300,10 +271,11 @@ public:
                              std::to_string(row.height) + " for " + std::string(row.usedFor));
         }
         if (row.asset != AssetKind::Layout) return;
-        if (row.needsTimeline && !e.layout->hasTimeline)
+        const auto& timeline = *e.layout->timeline;
+        if (row.needsTimeline && (timeline.duration <= 0 || timeline.tracks.empty()))
             report(file, "has no timeline (a duration and at least one track); the game plays it for " +
                              std::string(row.usedFor));
-        if (!node.empty()) checkNode(row, file, node, e.layout->root);
+        if (!node.empty()) checkNode(row, file, node, e);
     }
 
     AssetCheckResult take() { return std::move(result_); }
@@ -321,6 +293,11 @@ private:
         return std::nullopt;
     }
 
+    void needPicture(const std::string& file, const std::string& picture) {
+        if (!picture.empty() && !resolve(picture))
+            report(file, "refers to the picture \"" + picture + "\", which is not in the pack");
+    }
+
     Entry& entry(AssetKind kind, const std::string& file) {
         auto [it, fresh] = entries_.try_emplace(file);
         Entry& e = it->second;
@@ -331,37 +308,205 @@ private:
         if (!bytes) {
             e.malformed = "cannot be read";
         } else {
-            std::vector<std::string> textures;
             switch (kind) {
-                case AssetKind::Layout: readLayout(*bytes, e); break;
+                case AssetKind::Layout: readLayout(file, *bytes, e); break;
                 case AssetKind::Picture: readPicture(*bytes, e); break;
                 case AssetKind::Sound: readSound(*e.path, *bytes, e); break;
                 case AssetKind::Font: readFont(*bytes, e); break;
-                case AssetKind::Particle:
-                case AssetKind::Language: readPlist(*e.path, kind, e, textures); break;
+                case AssetKind::Particle: readParticle(file, *bytes, e); break;
+                case AssetKind::Language: readLanguage(file, *bytes, e); break;
             }
-            if (e.layout) textures = e.layout->pictures;
-            for (const auto& t : textures)
-                if (!resolve(t)) report(file, "refers to the picture \"" + t + "\", which is not in the pack");
         }
         if (!e.malformed.empty()) report(file, e.malformed);
         return e;
     }
 
-    void checkNode(const ContractRow& row, const std::string& file, const std::string& path,
-                   const LayoutNode& root) {
-        const LayoutNode* at = &root;
+    // Through the engine's own parser, so the checker sees the tree the game builds. What the
+    // parser leaves out is reported as it says it, with its place in the file.
+    void readLayout(const std::string& file, const std::string& text, Entry& e) {
+        std::vector<std::string> lines;
+        {
+            LogCapture capture;
+            e.layout = engine::parseLayout(text, file);
+            lines = capture.take("layout \"" + file + "\": ");
+        }
+        if (!e.layout) {
+            e.malformed = "is not a readable layout: " + (lines.empty() ? "the game cannot read it" : joined(lines));
+            return;
+        }
+        for (const std::string& l : lines) report(file, "at " + l + " (the game skips over this)");
+        walkFile(file, e.layout->root);
+        std::vector<std::string> files{file};
+        reportSelfPlacing(e.layout->root, files);
+        for (const auto& track : e.layout->timeline->tracks)
+            for (const auto& key : track.keys) needPicture(file, key.picture);
+    }
+
+    // Every picture, font and placed file a layout names must be in the pack.
+    void walkFile(const std::string& file, const NodeDescription& n) {
+        if (n.kind == NodeKind::Sprite || n.kind == NodeKind::LoadingBar) needPicture(file, n.picture.value_or(""));
+        if (n.font && !n.font->empty() && !resolve(*n.font))
+            report(file, "at " + n.where + " uses the font \"" + *n.font +
+                             "\", which is not in the pack; the default fonts show the text instead");
+        if (n.kind == NodeKind::Layout) {
+            Entry& placed = entry(AssetKind::Layout, n.file);
+            if (!placed.path)
+                report(file, "at " + n.where + " places the layout \"" + n.file + "\", which is not in the pack");
+        }
+        for (const NodeDescription& c : n.children) walkFile(file, c);
+    }
+
+    void readParticle(const std::string& file, const std::string& text, Entry& e) {
+        Plist root = readPlist(file, text, e);
+        if (!e.malformed.empty()) return;
+        if (!root.isDict()) {
+            e.malformed = "is not a particle definition (its property list must hold a dictionary)";
+            return;
+        }
+        auto problem = [&](const std::string& key, const std::string& what) {
+            report(file, "\"" + key + "\" " + what);
+        };
+        std::vector<std::string_view> seen;
+        for (const auto& [key, value] : root.entries()) {
+            if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+                problem(key, "is given twice; the game reads only the first");
+                continue;
+            }
+            seen.push_back(key);
+            auto known = std::find_if(std::begin(kParticleKeys), std::end(kParticleKeys),
+                                      [&](const ParticleKey& k) { return k.key == key; });
+            if (known == std::end(kParticleKeys)) {
+                std::string meant = likelyMeant(key);
+                problem(key, "is not a key the game reads, so it changes nothing" +
+                                 (meant.empty() ? std::string() : "; the game reads " + meant));
+                continue;
+            }
+            switch (known->value) {
+                case ParticleValue::Picture:
+                    if (value.type() != Plist::Type::String) problem(key, "must be a string naming a picture");
+                    else needPicture(file, value.text());
+                    break;
+                case ParticleValue::Count:
+                    if (value.type() != Plist::Type::Integer) {
+                        problem(key, "must be a whole number");
+                    } else if (value.integerValue() < 0 || value.integerValue() > kMaxParticles) {
+                        e.malformed = "asks for " + std::to_string(value.integerValue()) +
+                                      " particles; the game takes 0 to " + std::to_string(kMaxParticles) +
+                                      " and shows nothing otherwise";
+                    }
+                    break;
+                case ParticleValue::Number:
+                    if (!isNumber(value)) problem(key, "must be a number; the game uses its default instead");
+                    break;
+                case ParticleValue::Colour: {
+                    bool ok = value.isArray() && (value.size() == 3 || value.size() == 4);
+                    bool inRange = true;
+                    for (size_t i = 0; ok && i < value.size(); ++i) {
+                        ok = isNumber(value[i]);
+                        inRange = inRange && ok && value[i].number() >= 0 && value[i].number() <= 1;
+                    }
+                    if (!ok) problem(key, "must be an array of 3 or 4 numbers (red, green, blue, opacity)");
+                    else if (!inRange) problem(key, "has a channel outside 0 to 1");
+                    break;
+                }
+                case ParticleValue::Placement:
+                    if (value.text() != "world" && value.text() != "relative")
+                        e.malformed = "has \"positionType\" \"" + value.text() +
+                                      "\"; the game takes \"world\" or \"relative\" and shows nothing otherwise";
+                    break;
+            }
+        }
+        if (!root.has("texture")) report(file, "has no \"texture\", so the game draws none of its particles");
+    }
+
+    // Language files: an array of dictionaries, each with the strings "id" and "info".
+    void readLanguage(const std::string& file, const std::string& text, Entry& e) {
+        Plist root = readPlist(file, text, e);
+        if (!e.malformed.empty()) return;
+        if (!root.isArray()) {
+            e.malformed = "is not a language file (its property list must hold an array of texts)";
+            return;
+        }
+        for (size_t i = 0; i < root.size(); ++i) {
+            const Plist& item = root[i];
+            if (item["id"].type() != Plist::Type::String || item["info"].type() != Plist::Type::String) {
+                e.malformed = "has an entry (number " + std::to_string(i + 1) +
+                              ") without the strings \"id\" and \"info\"";
+                return;
+            }
+        }
+    }
+
+    Plist readPlist(const std::string& file, const std::string& text, Entry& e) {
+        LogCapture capture;
+        Plist root = Plist::parse(text, file);
+        if (root.isNone()) {
+            auto lines = capture.take("property list unreadable: " + file + ": ");
+            e.malformed = "is not a readable property list (" + (lines.empty() ? "empty" : joined(lines)) + ")";
+        }
+        return root;
+    }
+
+    // Whether the builder places this file here: not inside itself, directly or through others,
+    // and not nested too deep. Compared by where the names lead, as the builder does.
+    bool placeable(const std::string& placed, const std::vector<std::string>& files) const {
+        if (files.size() >= engine::LayoutBuilder::kMaxFileNesting) return false;
+        auto target = resolve(placed);
+        return std::none_of(files.begin(), files.end(), [&](const std::string& f) { return resolve(f) == target; });
+    }
+
+    BuiltNode place(const NodeDescription& spec, std::vector<std::string> files) {
+        BuiltNode b{&spec, nullptr, std::move(files)};
+        if (spec.kind != NodeKind::Layout || !placeable(spec.file, b.files)) return b;
+        if (const Entry& placed = entry(AssetKind::Layout, spec.file); placed.layout) b.placed = &placed.layout->root;
+        return b;
+    }
+
+    // In the order the builder adds them: the placed file's children, then the Layout node's own.
+    std::vector<BuiltNode> childrenOf(const BuiltNode& n) {
+        std::vector<BuiltNode> out;
+        if (n.placed) {
+            std::vector<std::string> inside = n.files;
+            inside.push_back(n.spec->file);
+            for (const NodeDescription& c : n.placed->children) out.push_back(place(c, inside));
+        }
+        for (const NodeDescription& c : n.spec->children) out.push_back(place(c, n.files));
+        return out;
+    }
+
+    // A file placed inside itself is left out by the game; said once for each place that does it.
+    void reportSelfPlacing(const NodeDescription& n, std::vector<std::string>& files) {
+        if (n.kind == NodeKind::Layout) {
+            const Entry& placed = entry(AssetKind::Layout, n.file);
+            if (placed.layout) {
+                if (!placeable(n.file, files)) {
+                    if (selfPlacing_.insert(files.back() + "\n" + n.where).second)
+                        report(files.back(), "at " + n.where + " places \"" + n.file +
+                                                 "\", which holds this file already (or nests too deep); the "
+                                                 "game leaves it out");
+                } else {
+                    files.push_back(n.file);
+                    reportSelfPlacing(placed.layout->root, files);
+                    files.pop_back();
+                }
+            }
+        }
+        for (const NodeDescription& c : n.children) reportSelfPlacing(c, files);
+    }
+
+    void checkNode(const ContractRow& row, const std::string& file, const std::string& path, Entry& e) {
+        BuiltNode at{&e.layout->root, nullptr, {file}};
         std::string where = "the root";
         for (const PathStep& step : splitPath(path)) {
-            const LayoutNode* found = nullptr;
+            std::optional<BuiltNode> found;
             std::vector<int> tagsSeen;
-            for (const LayoutNode& c : at->children) {
-                if (step.name != "*" && c.name != step.name) continue;
-                if (step.tag && c.tag != *step.tag) {
-                    tagsSeen.push_back(c.tag);
+            for (BuiltNode& c : childrenOf(at)) {
+                if (step.name != "*" && c.name() != step.name) continue;
+                if (step.tag && c.tag() != *step.tag) {
+                    tagsSeen.push_back(c.tag());
                     continue;
                 }
-                found = &c;
+                found = std::move(c);
                 break;
             }
             if (!found) {
@@ -374,16 +519,19 @@ private:
                 report(file, msg + "; the game needs it for " + std::string(row.usedFor));
                 return;
             }
-            at = found;
-            where = "\"" + (step.name == "*" ? found->name : step.name) + "\"";
+            at = std::move(*found);
+            where = "\"" + at.name() + "\"";
         }
-        if (row.type != NodeType::Any && at->type != row.type)
-            report(file, "\"" + path + "\" is a " + std::string(typeName(at->type)) + "; the game needs a " +
+        bool matches = row.type == NodeType::Any || row.type == at.type() ||
+                       (row.type == NodeType::Layout && at.spec->kind == NodeKind::Layout);
+        if (!matches)
+            report(file, "\"" + path + "\" is a " + std::string(typeName(at.type())) + "; the game needs a " +
                              std::string(typeName(row.type)) + " for " + std::string(row.usedFor));
     }
 
     fs::path root_;
     std::map<std::string, Entry> entries_;
+    std::set<std::string> selfPlacing_;
     AssetCheckResult result_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Checks an asset pack against the contract tables: every file the code names must be found through
 // the pack's search paths and be readable, and every layout must carry the children, tags and
-// timelines the code looks up. The findings are written for the people who draw a pack.
+// timelines the code looks up. Layouts and property lists are read with the engine's own readers,
+// so the checker sees what the game sees. The findings are written for the people who draw a pack.
 
 #include <cstddef>
 #include <span>

@@ -152,16 +152,105 @@ TEST_F(AssetCheck, ReportsAMalformedFileOnceAndGoesOnWithTheRest) {
     fs::remove(root_ / "sound/click.mp3");
     auto r = check();
     std::string m = about(r, "map.csb");
-    EXPECT_NE(m.find("is not valid JSON"), std::string::npos) << m;
+    EXPECT_NE(m.find("is not a readable layout: line 1 column"), std::string::npos) << m;
     EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1) << "one line for the file, not one per row: " << m;
     EXPECT_NE(about(r, "click.mp3").find("is missing"), std::string::npos);
 }
 
-TEST_F(AssetCheck, ReportsBrokenNodesAsMalformed) {
-    write("common/dialog.csb", layoutDoc(R"({"type": "Blob", "name": "di"})"));
-    EXPECT_NE(about(check(), "dialog.csb").find("unknown node type \"Blob\""), std::string::npos);
-    write("common/dialog.csb", layoutDoc(R"({"type": "Node", "name": "di", "tag": "one"})"));
-    EXPECT_NE(about(check(), "dialog.csb").find("\"tag\" must be an integer"), std::string::npos);
+// The game leaves out a part it cannot read and builds the rest; the checker says which part.
+TEST_F(AssetCheck, ReportsThePartsOfALayoutTheGameLeavesOut) {
+    struct Case {
+        const char* children;
+        const char* expected;
+    } cases[] = {
+        {R"({"type": "Blob", "name": "di"})", "at root.children[0].type: unknown node type \"Blob\""},
+        {R"({"type": "Node", "name": "x", "tag": "one"})", "at root.children[0].tag: expected an integer"},
+        {R"({"type": "Node", "name": "x", "picture": "star.png"})", "at root.children[0].picture: not used by"},
+        {R"({"type": "Sprite", "name": "x", "colour": [1, 2, 3]})", "at root.children[0].colour: unknown member"},
+        {R"({"type": "Text", "name": "x", "text": "Hi", "font": "fonts/none.ttf"})",
+         "uses the font \"fonts/none.ttf\", which is not in the pack"},
+    };
+    for (const Case& c : cases) {
+        write("common/dialog.csb", layoutDoc(std::string(c.children) + R"(, {"type": "Node", "name": "di",
+            "children": [{"type": "Node", "name": "agree"}]}, {"type": "Node", "name": "holder",
+            "children": [{"type": "Node", "tag": 1}]})"));
+        std::string m = about(check(), "dialog.csb");
+        EXPECT_NE(m.find(c.expected), std::string::npos) << c.children << "\n" << m;
+    }
+}
+
+// A Layout node is built as the root of the file it places, so the code finds that file's
+// children under it, and the node's own name and tag win over the placed root's.
+TEST_F(AssetCheck, FollowsLayoutNodesIntoTheFilesTheyPlace) {
+    write("common/panel.csb", R"({"format": "spotlight-layout", "root": {"type": "Sprite", "name": "card",
+        "picture": "star.png", "children": [{"type": "Node", "name": "agree"}]}})");
+    write("common/holder.csb", R"({"format": "spotlight-layout", "root": {"type": "Node", "name": "holder",
+        "children": [{"type": "Node", "name": "b", "tag": 1}]}})");
+    write("common/dialog.csb", layoutDoc(R"({"type": "Layout", "name": "di", "file": "panel.csb"},
+                                           {"type": "Layout", "file": "holder.csb"})"));
+    constexpr ContractRow rows[] = {
+        layoutNode("dialog.csb", "di/agree", NodeType::Any, "the agree button"),
+        layoutNode("dialog.csb", "di", NodeType::Sprite, "the panel"),
+        layoutNode("dialog.csb", "holder/*#1", NodeType::Any, "the button shown"),
+        layoutNode("dialog.csb", "card", NodeType::Any, "a name the Layout node replaced"),
+    };
+    ContractTable tables[] = {{"test", rows}};
+    auto r = checkAssetPack(root_.string(), tables);
+    ASSERT_EQ(r.problems.size(), 1u) << about(r, "dialog.csb");
+    EXPECT_NE(r.problems[0].message.find("has no child named \"card\""), std::string::npos);
+
+    fs::remove(root_ / "common/panel.csb");
+    std::string m = about(checkAssetPack(root_.string(), tables), "dialog.csb");
+    EXPECT_NE(m.find("places the layout \"panel.csb\", which is not in the pack"), std::string::npos) << m;
+}
+
+TEST_F(AssetCheck, ReportsALayoutPlacedInsideItselfAndStillFinishes) {
+    write("common/dialog.csb", layoutDoc(R"({"type": "Layout", "name": "di", "file": "loop.csb"})"));
+    write("common/loop.csb", R"({"format": "spotlight-layout", "root": {"type": "Node", "children": [
+        {"type": "Node", "name": "agree"}, {"type": "Layout", "name": "again", "file": "dialog.csb"}]}})");
+    constexpr ContractRow rows[] = {
+        layoutNode("dialog.csb", "di/agree", NodeType::Any, "the agree button"),
+        layoutNode("dialog.csb", "di/again/di", NodeType::Any, "a path that runs round the loop"),
+    };
+    ContractTable tables[] = {{"test", rows}};
+    auto r = checkAssetPack(root_.string(), tables);
+    std::string loop = about(r, "loop.csb");
+    EXPECT_NE(loop.find("at root.children[1] places \"dialog.csb\", which holds this file already"),
+              std::string::npos) << loop;
+    EXPECT_EQ(std::count(loop.begin(), loop.end(), '\n'), 1) << loop;
+    EXPECT_NE(about(r, "dialog.csb").find("has no child named \"di\" under \"again\""), std::string::npos)
+        << about(r, "dialog.csb");
+}
+
+// Particle files are read by key; a key the reader does not know, or a value of a type it does
+// not take, silently leaves the default in place, so each is reported.
+TEST_F(AssetCheck, ChecksParticleKeysAndValuesAgainstTheReader) {
+    struct Case {
+        const char* entries;
+        const char* expected;  // empty: no problem
+    } cases[] = {
+        {"<key>gravityY</key><real>-200</real><key>startColor</key><array><real>1</real><real>0.5</real>"
+         "<real>0</real></array><key>positionType</key><string>relative</string>", ""},
+        {"<key>speed</key><string>120</string>", ""},  // the reader takes numbers written as text
+        {"<key>gravity</key><array><real>0</real><real>-200</real></array>",
+         "\"gravity\" is not a key the game reads, so it changes nothing; the game reads gravityX, gravityY"},
+        {"<key>speed</key><string>fast</string>", "\"speed\" must be a number"},
+        {"<key>maxParticles</key><real>2.5</real>", "\"maxParticles\" must be a whole number"},
+        {"<key>maxParticles</key><integer>20000</integer>", "asks for 20000 particles"},
+        {"<key>endColor</key><array><real>1</real><real>1</real></array>", "must be an array of 3 or 4 numbers"},
+        {"<key>endColor</key><array><real>2</real><real>0</real><real>0</real></array>", "outside 0 to 1"},
+        {"<key>positionType</key><string>screen</string>", "\"world\" or \"relative\""},
+        {"<key>life</key><real>1</real><key>life</key><real>2</real>", "\"life\" is given twice"},
+    };
+    for (const Case& c : cases) {
+        write("particle/burst.plist", std::string("<plist><dict><key>texture</key><string>star.png</string>") +
+                                          c.entries + "</dict></plist>");
+        std::string m = about(check(), "burst.plist");
+        if (*c.expected) EXPECT_NE(m.find(c.expected), std::string::npos) << c.entries << "\n" << m;
+        else EXPECT_EQ(m, "") << c.entries;
+    }
+    write("particle/burst.plist", "<plist><dict><key>life</key><real>1</real></dict></plist>");
+    EXPECT_NE(about(check(), "burst.plist").find("has no \"texture\""), std::string::npos);
 }
 
 TEST_F(AssetCheck, ReportsPicturesThatAreMissingWronglySizedOrNotRgbaPng) {
