@@ -1,33 +1,23 @@
 """The shell's particle definitions."""
 
 from spotlight_assets import pack
+from spotlight_assets.particles import burst, colour
 
 P = "particle/"
+STAR = "lizi/star.png"
 
-
-def burst(texture, count, speed, life, size, colours, gravity=(0, -160), duration=0.25):
-    """A one-off burst: count particles thrown out in every direction within duration seconds."""
-    start, end = colours
-    return {
-        "texture": texture, "maxParticles": count, "duration": duration,
-        "emissionRate": count / duration, "life": life, "lifeVariance": life * 0.3,
-        "speed": speed, "speedVariance": speed * 0.4, "angle": 90.0, "angleVariance": 180.0,
-        "gravity": list(gravity), "positionVariance": [16.0, 16.0],
-        "startSize": size, "endSize": size * 0.2, "spin": 180.0,
-        "startColor": list(start), "endColor": list(end),
-    }
-
-
-GOLD = ((1.0, 0.95, 0.65, 1.0), (1.0, 0.75, 0.9, 0.0))
-PINK = ((1.0, 0.8, 0.9, 1.0), (0.85, 0.7, 1.0, 0.0))
-
-pack.particle(P + "xiaoxing.plist", burst("xingxing.png", 30, 170.0, 0.8, 30.0, GOLD))
-pack.particle(P + "home_start.plist", burst("lizi/heart.png", 40, 260.0, 1.0, 34.0, PINK, duration=0.3))
-# A small steady trail that the more-games button carries round its edge for ever.
+# The next button appears: a small gold sparkle around it.
+pack.particle(P + "xiaoxing.plist", burst(STAR, 18, 230.0, 30.0, (1.0, 0.86, 0.42), (0.08, 0.3)))
+# The start button is pressed: a bigger, rosier one, from gold to pink.
+pack.particle(P + "home_start.plist", burst(STAR, 26, 300.0, 38.0, (1.0, 0.8, 0.62), (0.12, 0.3), life=1.0))
+# A small steady trail that the more-games button carries round its edge for ever; left where
+# they were born, so they trail behind it.
 pack.particle(P + "moregames/anniu_gen.plist", {
-    "texture": "xingxing.png", "maxParticles": 30, "duration": -1.0, "emissionRate": 30.0,
+    "texture": "xingxing.png", "maxParticles": 30, "emissionRate": 30.0, "duration": -1.0,
     "life": 0.6, "lifeVariance": 0.2, "speed": 20.0, "speedVariance": 10.0,
-    "angle": 90.0, "angleVariance": 180.0, "gravity": [0.0, 0.0], "positionVariance": [4.0, 4.0],
-    "startSize": 18.0, "endSize": 4.0, "spin": 90.0,
-    "startColor": [1.0, 1.0, 0.85, 1.0], "endColor": [1.0, 0.85, 0.95, 0.0],
+    "angle": 90.0, "angleVariance": 180.0, "gravityX": 0.0, "gravityY": 0.0,
+    "positionVarianceX": 4.0, "positionVarianceY": 4.0,
+    "startSize": 18.0, "endSize": 4.0, "startSpin": 0.0, "endSpin": 90.0,
+    "startColor": colour((1.0, 1.0, 0.85, 1.0)), "endColor": colour((1.0, 0.85, 0.95, 0.0)),
+    "positionType": "world",
 })
