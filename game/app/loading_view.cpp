@@ -2,6 +2,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/core/director.h"
+#include "engine/media/grid_node.h"
 #include "engine/media/sprite.h"
 #include "game/app/reader_manager.h"
 #include "game/app/screen_manager.h"
@@ -9,9 +10,8 @@
 using namespace engine;
 
 namespace {
-// Tiles fading towards the top-right corner on an 8 × 8 grid; until the grid node is in the engine
-// the curtain fades as one.
-Action* curtainDissolve(float seconds) { return act::fadeTo(seconds, 0); }
+constexpr char kGrid[] = "grid";
+constexpr int kTiles = 8;
 }  // namespace
 
 void LoadingView::registerListener(TouchListener* listener) {
@@ -22,6 +22,10 @@ void LoadingView::onEnter() {
     BaseView::onEnter();
     if (built_) return;
     built_ = true;
+    // Everything the curtain shows sits on one grid node, so that its tiles dissolve together.
+    GridNode* grid = GridNode::create();
+    grid->setName(kGrid);
+    addChild(grid);
     Size win = Director::instance().windowSize();
     if (Sprite* picture = Sprite::create("loader/loading.png")) {
         picture->setAnchor({0.5f, 0.5f});
@@ -29,14 +33,14 @@ void LoadingView::onEnter() {
         picture->setScale(ScreenManager::getScreenBigScale(680, 1024));
         picture->setOpacity(0);
         picture->run(act::fadeTo(0.5f, 255));
-        addChild(picture);
+        grid->addChild(picture);
     }
     if (Node* layout = ReaderManager::getActionNodeFromStudio680_1024("loader/loading.csb", ALIGN_BOTTOM_MIDDLE,
                                                                       SCALE_SMALL, true))
-        addChild(layout);
+        grid->addChild(layout);
 }
 
 void LoadingView::onClear() {
-    run(act::together({curtainDissolve(kDissolveSeconds),
-                       act::sequence({act::delay(kDissolveSeconds), act::removeSelf()})}));
+    if (Node* grid = childByName(kGrid)) grid->run(act::tiledFadeOutTopRight(kDissolveSeconds, kTiles, kTiles));
+    run(act::sequence({act::delay(kDissolveSeconds), act::removeSelf()}));
 }

@@ -1,9 +1,24 @@
 #include "game/app/timeline_runner.h"
 
-// The engine's timelines are not in yet: until they are, a layout shows its first frame.
-engine::Action* layoutTimeline(std::string_view path, bool loop, int tag) { return nullptr; }
+#include "engine/layout/timeline.h"
 
-void runLayoutTimeline(engine::Node* node, std::string_view path, bool loop, int tag) {
-    engine::Action* timeline = layoutTimeline(path, loop, tag);
-    if (node && timeline) node->run(timeline);
+using namespace engine;
+
+Action* layoutTimeline(std::string_view path, bool loop, int tag) {
+    Timeline* timeline = loadTimeline(path);  // the loader has logged why when there is none
+    if (!timeline) return nullptr;
+    timeline->setTag(tag);
+    timeline->playFromStart(loop);
+    return timeline;
+}
+
+void runLayoutTimeline(Node* node, std::string_view path, bool loop, int tag) {
+    if (!node) return;
+    Timeline* timeline = loadTimeline(path);
+    if (!timeline) return;
+    timeline->setTag(tag);
+    // Run first, then play: the tracks bind to the node's children when it starts, and frame 0
+    // shows at once instead of one frame late.
+    node->run(timeline);
+    timeline->playFromStart(loop);
 }

@@ -6,6 +6,7 @@
 #include "engine/actions/action.h"
 #include "engine/core/node.h"
 
-// The whole timeline from frame 0, tagged; none (logged) when the file has none.
+// The whole timeline from frame 0, tagged; none (logged) when the file cannot be loaded. A file
+// without a timeline gives an empty one, so a view that plays it later finds it by its tag.
 engine::Action* layoutTimeline(std::string_view path, bool loop, int tag);
 void runLayoutTimeline(engine::Node* node, std::string_view path, bool loop, int tag);

@@ -1,6 +1,7 @@
 #include "tests/game/shell_fixture.h"
 
 #include "engine/input/touch.h"
+#include "engine/media/grid_node.h"
 #include "game/app/screen_manager.h"
 
 namespace {
@@ -27,6 +28,19 @@ TEST_F(Curtain, SwitchRemovesTheOldScreenBuildsTheNewOneAndDissolvesOnTime) {
         EXPECT_EQ(game->find("@MainLayer/@MapView") != nullptr, m.mapShown) << "at " << m.at;
         EXPECT_EQ(game->find("**/@LoadingView") != nullptr, m.curtainShown) << "at " << m.at;
     }
+}
+
+// The curtain stays whole until the new screen is built, then dissolves in tiles.
+TEST_F(Curtain, CurtainDissolvesInTilesOnceTheNewScreenIsBuilt) {
+    launchToHome();
+    ScreenManager::getInstance()->changeScene(SCENE_MAP, true);
+    game->wait(1.05);
+    auto* grid = dynamic_cast<engine::GridNode*>(game->find("**/@LoadingView/grid"));
+    ASSERT_NE(grid, nullptr) << "everything the curtain shows is on its grid node";
+    EXPECT_FALSE(grid->hasEffect());
+    EXPECT_NE(game->find("**/@LoadingView/grid/*"), nullptr);
+    game->wait(0.1);
+    EXPECT_TRUE(grid->hasEffect()) << "dissolving from 1.1 s";
 }
 
 TEST_F(Curtain, CurtainBlocksTouchesUntilItIsGone) {
