@@ -14,6 +14,7 @@
 #include "engine/io/files.h"
 #include "engine/media/recording_audio.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/overlay.h"
 #include "engine/store/store.h"
 #include "game/app/game_launch.h"
 #include "game/platform/native_callbacks.h"
@@ -29,6 +30,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_
 
     engine::Director::instance().reset();
     engine::InputDispatcher::instance().reset();
+    // The overlay's touch blocker lives in the dispatcher: drop both, or a leftover root blocks nothing.
+    engine::Overlay::instance().reset();
     engine::Files::instance().reset();
     engine::Files::instance().setRoot(engine::Files::locatePack(options_.pack));
     engine::Audio::install(std::make_unique<engine::RecordingAudio>());
@@ -53,6 +56,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_
 Harness::~Harness() {
     engine::Director::instance().reset();
     engine::InputDispatcher::instance().reset();
+    engine::Overlay::instance().reset();
     Host::install(nullptr);
     engine::Store::instance().close();
     engine::clearLocalDayOverride();
