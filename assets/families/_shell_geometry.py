@@ -13,5 +13,9 @@ STATIONS = [
 STATION_R = 62          # radius of a station's badge
 STEP_BELOW = 80         # the step label's centre sits this far under its station's centre
 
-GIRL_PICTURE = (360, 640)   # the home screen's girl, feet 40 units above the picture's bottom
-GIRL_FEET = 600
+# The home screen's girl. The code stands her picture on the window's bottom edge, so her soles
+# are drawn this far above its bottom: on the stage's floor, above the row of corner buttons
+# (rate, privacy) that would otherwise hide her shoes.
+HOME_GIRL_FEET = 125
+GIRL_PICTURE = (360, 600 + HOME_GIRL_FEET)
+GIRL_FEET = 600  # in the picture's own y-down space

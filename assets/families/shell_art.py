@@ -18,10 +18,10 @@ pack.picture(C + "xingxing.png", doc(48, 48, svg.sparkle(24, 24, 22, "#fff6c9"),
 pack.picture(C + "common/page_c.png", doc(28, 28, svg.circle(14, 14, 11, tone("pink", 2), OUTLINE, 3),
                                           svg.circle(11, 10, 3.5, WHITE, extra='opacity="0.8"')))
 pack.picture(C + "common/page_n.png", doc(28, 28, svg.circle(14, 14, 9, tone("cream", 1), OUTLINE, 3)))
-# The bursts' star: white, so that each particle's colour tints it; the outline is kept light
-# because a tint darkens it too, and a dark rim on a small fast star reads as a speck.
-pack.picture(C + "lizi/star.png", doc(64, 64, svg.star(32, 34, 29, "cream", outline=False),
-                                      svg.polygon(svg.star_points(32, 34, 29, 0.52), "none", "#c9a8f5", 3)))
+# The bursts' star: white, so that each particle's colour tints it, with the plum outline of every
+# other thing in the game, which keeps a gold star readable over the yellow buttons it bursts from.
+pack.picture(C + "lizi/star.png", doc(64, 64, svg.star(32, 34, 28, "cream", outline=False),
+                                      svg.polygon(svg.star_points(32, 34, 28, 0.52), "none", OUTLINE, 3.5)))
 
 
 def sky(w, h, top="#bfe6ff", bottom="#ffe1f0"):

@@ -8,8 +8,8 @@ STAR = "lizi/star.png"
 
 # The next button appears: a small gold sparkle around it.
 pack.particle(P + "xiaoxing.plist", burst(STAR, 18, 230.0, 30.0, (1.0, 0.86, 0.42), (0.08, 0.3)))
-# The start button is pressed: a bigger, rosier one, from gold to pink.
-pack.particle(P + "home_start.plist", burst(STAR, 26, 300.0, 38.0, (1.0, 0.8, 0.62), (0.12, 0.3), life=1.0))
+# The start button is pressed: a bigger one in pinks, which stand out from the yellow button.
+pack.particle(P + "home_start.plist", burst(STAR, 26, 300.0, 38.0, (1.0, 0.72, 0.8), (0.12, 0.2), life=1.0))
 # A small steady trail that the more-games button carries round its edge for ever; left where
 # they were born, so they trail behind it.
 pack.particle(P + "moregames/anniu_gen.plist", {

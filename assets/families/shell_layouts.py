@@ -27,14 +27,15 @@ def background(picture):
 pack.layout(C + "kaichang_bj.csb", background("kaichang/bg.png"))
 # Every child but "title", "start" and "common" is scenery that the home screen stands on the
 # bottom edge of the window (anchor (0.5, 0)), so the stage, the girl and the flowers are drawn
-# to rest on their pictures' bottom edges.
+# to rest on their pictures' bottom edges (the code sets their y). The rate button sits clear of
+# the title's corner star.
 pack.layout(C + "kaichang.csb", L.root([
     L.sprite("stage", "kaichang/stage.png", (340, 0), anchor=(0.5, 0)),
     L.sprite("girl", "kaichang/girl.png", (200, 0), anchor=(0.5, 0)),
     L.sprite("flowers", "kaichang/flowers.png", (590, 0), anchor=(0.5, 0)),
-    L.sprite("title", "kaichang/title.png", (340, 850), scale=0.49),
+    L.sprite("title", "kaichang/title.png", (340, 840), scale=0.49),
     L.sprite("start", "kaichang/start.png", (500, 430)),
-    L.sprite("common", "kaichang/common.png", (610, 960)),
+    L.sprite("common", "kaichang/common.png", (622, 990)),
 ]))
 
 # ---- map -------------------------------------------------------------------------------------
