@@ -17,7 +17,7 @@ Node* Overlay::root() {
         root_->onEnter();
         blocker_ = TouchListener::create();
         blocker_->swallows = true;
-        blocker_->onBegan = [](const Touch&) { return Overlay::instance().showing(); };
+        blocker_->onBegan = [](const Touch&) { return Overlay::instance().blocking(); };
         InputDispatcher::instance().add(blocker_.get(), kTouchPriority);
     }
     return root_.get();
@@ -27,6 +27,14 @@ bool Overlay::showing() const {
     if (!root_ || !root_->visible()) return false;
     for (Node* child : root_->children()) {
         if (child->visible()) return true;
+    }
+    return false;
+}
+
+bool Overlay::blocking() const {
+    if (!root_ || !root_->visible()) return false;
+    for (Node* child : root_->children()) {
+        if (child->visible() && child->tag() != kPassesTouches) return true;
     }
     return false;
 }

@@ -214,8 +214,10 @@ private:
             float scale = std::min(win.width / 680, win.height / 1024);
             banner_ = Text::create("Banner advert", 28);
             banner_->setPosition(win.width * 0.5f, win.height - bannerY_ - kBannerHeight * scale * 0.5f);
+            // The banner shows without taking touches, so the game below it stays playable; only a
+            // full-window card takes them.
+            banner_->setTag(Overlay::kPassesTouches);
             Overlay::instance().root()->addChild(banner_.get());
-            // The banner shows without taking touches: only a full-window card does.
         }
         if (!show && banner_) {
             banner_->removeFromParent();
