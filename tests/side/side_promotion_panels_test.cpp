@@ -226,6 +226,7 @@ TEST_F(PromotionPanelsTest, TheYouMayLikePanelFreezesTheScreenBeneathAndResumesI
 
 TEST_F(PromotionPanelsTest, TheSupportButtonOpensTheSupportPanel) {
     launchHome();
+    harness_.wait(2);  // the home screen's corner buttons come in after the logo
     ASSERT_TRUE(harness_.tap("**/@KeFuBtnView/**/kefu"));
     harness_.wait(1);
     bool open = false;
