@@ -12,6 +12,7 @@ from __future__ import annotations
 
 import argparse
 import importlib.util
+import shutil
 import sys
 from pathlib import Path
 
@@ -38,6 +39,22 @@ def load_families(source: Path) -> None:
     pack.REGISTRY.family = "?"
 
 
+# What the generator runs, and the Debian package that has each (scripts/packages.txt).
+TOOLS = [("rsvg", "rsvg-convert", "librsvg2-bin", "draws the pictures"),
+         ("lame", "lame", "lame", "encodes the sounds"),
+         (None, "dpkg", "dpkg", "finds the font packages' files")]
+
+
+def missing_tools(args) -> list[str]:
+    """One line for each tool that is not there, so a fresh machine learns all it lacks at once."""
+    lines = []
+    for option, default, package, role in TOOLS:
+        program = getattr(args, option) if option else default
+        if shutil.which(program) is None:
+            lines.append(f"{program} is missing; it {role}: install the Debian package {package}")
+    return lines
+
+
 def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--source", type=Path, required=True, help="the assets/ folder")
@@ -46,6 +63,10 @@ def main() -> int:
     ap.add_argument("--rsvg", default="rsvg-convert")
     ap.add_argument("--lame", default="lame")
     args = ap.parse_args()
+    if missing := missing_tools(args):
+        print("asset pack: " + "\n  ".join(["the build needs tools that are not installed:", *missing]),
+              file=sys.stderr)
+        return 1
     try:
         load_families(args.source.resolve())
         pack.check_layouts()

@@ -8,7 +8,10 @@ envelope, mixed into clips and written as WAV or, through lame, as MP3.
 
 from __future__ import annotations
 
+import functools
+import itertools
 import math
+import operator
 import os
 import random
 import struct
@@ -41,6 +44,10 @@ def hz(note: str) -> float:
     return 440.0 * 2 ** ((midi - 69) / 12)
 
 
+def _scaled(values, gain: float):
+    return values if gain == 1.0 else map(float(gain).__mul__, values)
+
+
 class Clip:
     """Mono samples in -1..1. A looping clip wraps whatever sounds past its end round to its
     start, so the seam of the loop carries the same tails as every other bar."""
@@ -58,56 +65,80 @@ class Clip:
         return len(self.samples) / RATE
 
     def add(self, sound: array, at: float = 0.0, gain: float = 1.0) -> "Clip":
-        start = int(at * RATE)
+        # Slices at a time, summed by map() rather than sample by sample in Python: the tunes
+        # add hundreds of notes, and this keeps the pack's first build short.
         n = len(self.samples)
-        s = self.samples
-        for i, v in enumerate(sound):
-            j = start + i
-            if j >= n:
-                if not self.loop:
-                    break
-                j %= n
-            s[j] += v * gain
+        start = int(at * RATE)
+        if self.loop:
+            start %= n
+        taken = 0
+        while taken < len(sound) and start < n:
+            count = min(len(sound) - taken, n - start)
+            part = sound[taken:taken + count]
+            self.samples[start:start + count] = array(
+                "d", map(operator.add, self.samples[start:start + count], _scaled(part, gain)))
+            taken += count
+            if not self.loop:
+                break
+            start = 0
         return self
 
     def normalised(self, peak: float = 0.85) -> "Clip":
-        top = max((abs(v) for v in self.samples), default=0.0)
+        top = max(map(abs, self.samples), default=0.0)
         if top > 0:
-            k = peak / top
-            self.samples = array("d", (v * k for v in self.samples))
+            self.samples = array("d", _scaled(self.samples, peak / top))
         return self
 
 
-def envelope(n: int, attack: float, release: float, decay: float = 0.0) -> list[float]:
+def _powers(ratio: float, n: int):
+    """1, ratio, ratio², ...: an exponential fall sampled without calling exp() n times."""
+    return itertools.accumulate(itertools.repeat(ratio, n - 1), operator.mul, initial=1.0)
+
+
+def envelope(n: int, attack: float, release: float, decay: float = 0.0) -> array:
     """Attack and release in seconds; decay > 0 makes the body fall off exponentially."""
     a = max(1, int(attack * RATE))
     r = max(1, int(release * RATE))
-    out = []
-    for i in range(n):
-        level = min(1.0, i / a)
-        if decay:
-            level *= math.exp(-decay * i / RATE)
-        if i > n - r:
-            level *= max(0.0, (n - i) / r)
-        out.append(level)
-    return out
+    level = array("d", itertools.repeat(1.0, n))
+    rise = min(a, n)
+    level[:rise] = array("d", map((1.0 / a).__mul__, range(rise)))
+    if decay and n:
+        level = array("d", map(operator.mul, level, _powers(math.exp(-decay / RATE), n)))
+    fall_from = max(0, n - r + 1)
+    level[fall_from:] = array("d", map(operator.mul, level[fall_from:],
+                                       (max(0.0, (n - i) / r) for i in range(fall_from, n))))
+    return level
 
 
+@functools.lru_cache(maxsize=512)
 def voice(freq: float, seconds: float, timbre=SOFT, attack: float = 0.005, release: float = 0.05,
           decay: float = 3.0, vibrato: float = 0.0, glide_to: float | None = None) -> array:
-    """One note. glide_to slides the pitch to another frequency over the note."""
+    """One note. glide_to slides the pitch to another frequency over the note.
+
+    Tunes play the same note again and again, so a note is made once and shared: callers read
+    the samples and never change them."""
     n = int(seconds * RATE)
+    freq = float(freq)  # float methods below: an int's would refuse a float
     env = envelope(n, attack, release)
+    # The pitch of each sample; the phase is its running sum, as a real oscillator's is.
+    step = 2 * math.pi / RATE
+    if glide_to is None and not vibrato:
+        base_phase = array("d", map((freq * step).__mul__, range(1, n + 1)))
+    else:
+        if glide_to is None:
+            pitch = itertools.repeat(freq, n)
+        else:
+            pitch = map(freq.__add__, map(((glide_to - freq) / n).__mul__, range(n)))
+        if vibrato:
+            wobble = map(math.sin, map((2 * math.pi * vibrato / RATE).__mul__, range(n)))
+            pitch = map(operator.mul, pitch, map((1.0).__add__, map((0.006).__mul__, wobble)))
+        base_phase = array("d", itertools.accumulate(map(step.__mul__, pitch)))
     out = array("d", bytes(8 * n))
     for mult, amp, speed in timbre:
-        phase = 0.0
-        for i in range(n):
-            t = i / RATE
-            f = freq if glide_to is None else freq + (glide_to - freq) * (i / n)
-            if vibrato:
-                f *= 1 + 0.006 * math.sin(2 * math.pi * vibrato * t)
-            phase += 2 * math.pi * f * mult / RATE
-            out[i] += amp * math.sin(phase) * math.exp(-decay * speed * t) * env[i]
+        partial = map(math.sin, map(float(mult).__mul__, base_phase))
+        fall = _powers(math.exp(-decay * speed / RATE), n)
+        out = array("d", map(operator.add, out,
+                             map(operator.mul, map(float(amp).__mul__, partial), map(operator.mul, fall, env))))
     return out
 
 
