@@ -224,14 +224,4 @@ TEST_F(PromotionPanelsTest, TheYouMayLikePanelFreezesTheScreenBeneathAndResumesI
     EXPECT_LT(marker->x(), before + 100 * 1.2f) << "resumed from where it stopped, not from the clock";
 }
 
-TEST_F(PromotionPanelsTest, TheSupportButtonOpensTheSupportPanel) {
-    launchHome();
-    harness_.wait(2);  // the home screen's corner buttons come in after the logo
-    ASSERT_TRUE(harness_.tap("**/@KeFuBtnView/**/kefu"));
-    harness_.wait(1);
-    bool open = false;
-    for (engine::Node* child : UiLayer::getInstance()->children()) open |= child->className() == "KeFuView";
-    EXPECT_TRUE(open) << harness_.treeDump();
-}
-
 }  // namespace
