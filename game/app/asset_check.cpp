@@ -89,7 +89,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The keys the engine's particle reader reads (engine/media/particle_definition.cpp), with the
+// The keys the engine's particle reader reads (docs/particle-format.md), with the
 // values it takes from each. Any other key is ignored by the game, which is nearly always a key
 // spelt the way another particle editor spells it.
 enum class ParticleValue { Picture, Count, Number, Colour, Placement };

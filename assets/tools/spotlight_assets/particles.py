@@ -1,4 +1,4 @@
-"""Particle definitions in the keys the engine's particle reader reads (angles in degrees, 90 up;
+"""Particle definitions in the keys of docs/particle-format.md (angles in degrees, 90 up;
 lengths in design units; times in seconds). `spotlight assets check` reports any other key.
 
 Colours multiply the picture, so bursts use white pictures and give each particle its own tint.
