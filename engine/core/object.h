@@ -56,12 +56,13 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit on purpose
+    // Counts go through Object itself, so a subclass's own retain() or release() can never stand in.
+    Ref(T* p) : p_(p) { if (p_) static_cast<Object*>(p_)->retain(); }  // NOLINT: implicit on purpose
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
-    ~Ref() { if (p_) p_->release(); }
+    ~Ref() { if (p_) static_cast<Object*>(p_)->release(); }
     Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
 
     T* get() const { return p_; }

@@ -69,7 +69,7 @@ void Menu::moved(const Touch& touch) {
     MenuItemImage* item = selected_.get();
     if (!item) return;
     if (item->hits(touch.location) && shownWithAncestors(item)) item->press();
-    else item->release();
+    else item->lift();
 }
 
 void Menu::ended(const Touch& touch) {
@@ -77,12 +77,12 @@ void Menu::ended(const Touch& touch) {
     selected_.reset();
     if (!item) return;
     bool inside = item->hits(touch.location) && shownWithAncestors(item.get()) && item->enabled();
-    item->release();
+    item->lift();
     if (inside) item->activate();
 }
 
 void Menu::cancelled() {
-    if (MenuItemImage* item = selected_.get()) item->release();
+    if (MenuItemImage* item = selected_.get()) item->lift();
     selected_.reset();
 }
 

@@ -40,7 +40,7 @@ void MenuItemImage::press() {
     show(pressedPicture_);
 }
 
-void MenuItemImage::release() {
+void MenuItemImage::lift() {
     if (!held_) return;
     held_ = false;
     show(enabled_ ? normalPicture_ : disabledPicture_);

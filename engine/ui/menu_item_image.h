@@ -23,10 +23,10 @@ public:
     bool enabled() const { return enabled_; }
     bool pressed() const { return held_; }
 
-    // The menu's part: press shows the pressed picture, release the normal one; activate calls
+    // The menu's part: press shows the pressed picture, lift the normal one; activate calls
     // back (a call-back may remove the item or its menu).
     void press();
-    void release();
+    void lift();
     void activate();
     // The point, in window units, lies in the item's content rectangle, in its own space.
     bool hits(Vec2 windowPoint) const;
