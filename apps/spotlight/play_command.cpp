@@ -1,4 +1,4 @@
-// spotlight play [--size WxH] [--data-dir DIR] [--seed N] [--pack DIR]
+// spotlight play [--size WxH] [--data-dir DIR] [--seed N] [--pack DIR] [--promo-server URL]
 //
 // The game in a resizable window. The logical size is fixed at launch, because layouts are fitted
 // once when they load; a resized window scales that picture and letterboxes it.
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "apps/spotlight/commands.h"
+#include "apps/spotlight/promotion_server_setting.h"
 #include "engine/core/director.h"
 #include "engine/input/touch.h"
 #include "engine/io/files.h"
@@ -24,17 +25,18 @@
 #include "engine/render/render_device.h"
 #include "engine/store/store.h"
 #include "game/app/game_launch.h"
+#include "game/promotion/promotion_address.h"
 #include "hosts/desktop/desktop_host.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: spotlight play [--size WxH] [--data-dir DIR] [--seed N] [--pack DIR]\n";
+constexpr const char* kUsage = "usage: spotlight play [--size WxH] [--data-dir DIR] [--seed N] [--pack DIR] [--promo-server URL]\n";
 // A frame longer than this (a debugger stop, a dragged window) advances the game by this much.
 constexpr float kLongestFrame = 0.1f;
 
 struct PlayOptions {
     int width = 720, height = 1280;
-    std::string dataDir, pack;
+    std::string dataDir, pack, promoServer;
     unsigned seed = unsigned(std::time(nullptr));
 };
 
@@ -55,6 +57,8 @@ bool parse(int argc, char** argv, PlayOptions& o, int& status) {
             o.seed = unsigned(std::strtoul(value, nullptr, 10));
         } else if (arg == "--pack" && value) {
             o.pack = value;
+        } else if (arg == "--promo-server" && value && isWebUrl(value)) {
+            o.promoServer = value;
         } else {
             status = usage(("cannot read \"" + std::string(arg) + "\"").c_str());
             return false;
@@ -208,6 +212,7 @@ int runPlay(int argc, char** argv) {
     director.setSafeArea({0, 0, float(options.width), float(options.height)});
     director.setFrameInterval(1.0f / 60.0f);
     engine::Files::instance().setRoot(engine::Files::locatePack(options.pack));
+    choosePlayPromotionServer(options.promoServer);
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
