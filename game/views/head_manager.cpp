@@ -2,6 +2,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/core/director.h"
+#include "engine/media/frame_animation.h"
 #include "engine/media/sprite.h"
 #include "game/app/effect_layer.h"
 #include "game/app/screen_manager.h"
@@ -74,9 +75,9 @@ void HeadManager::addClickHead(Node* node, HEADPOSITION position, const std::str
     if (!layer || !hand) return;
     layer->addChild(hand, kHandZ);
     hand->setPosition(layer->toLocal(pointOn(node, position)));
-    // Two frames, 0.3 s each; stopping the loop leaves the first picture on.
-    hand->run(act::forever(act::sequence({act::delay(0.3f), act::call([hand] { hand->setPicture("head_click2.png"); }),
-                                          act::delay(0.3f), act::call([hand] { hand->setPicture("head_click1.png"); })})));
+    // Stopped halfway, the tap hand must not stay caught with its finger down.
+    if (Action* tapping = act::frames({"head_click1.png", "head_click2.png"}, 0.3f, FrameAnimation::kForever, true))
+        hand->run(tapping);
     applyHintRule(hand, hint);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/game/shell_fixture.h"
 
+#include "engine/media/sprite.h"
 #include "game/views/head_manager.h"
 
 namespace {
@@ -65,6 +66,42 @@ TEST_F(GuideHands, ATapHandPointsAtTheCentreOfItsNode) {
     EXPECT_NEAR(hand->x(), box.midX(), 0.5);
     EXPECT_NEAR(hand->y(), box.midY(), 0.5);
     EXPECT_EQ(hand->localZ(), 101);
+}
+
+TEST_F(GuideHands, AStoppedTapHandLiftsItsFinger) {
+    launchToHome();
+    HeadManager::getInstance()->addClickHead(target(*game), HEAD_CENTER, "");
+    auto* hand = dynamic_cast<engine::Sprite*>(game->find("@EffectLayer/click_head"));
+    ASSERT_NE(hand, nullptr);
+    const engine::Texture* built = hand->texture();
+    game->wait(0.1);
+    const engine::Texture* up = hand->texture();
+    game->wait(0.3);
+    const engine::Texture* down = hand->texture();
+    EXPECT_NE(down, up) << "the second picture shows after 0.3 s";
+    game->wait(0.3);
+    EXPECT_EQ(hand->texture(), up) << "and the first again after 0.6 s";
+    game->wait(0.3);
+    ASSERT_EQ(hand->texture(), down);
+    hand->stopAllActions();
+    EXPECT_EQ(hand->texture(), built) << "stopped with the finger down, the first picture comes back";
+}
+
+TEST_F(GuideHands, TheJumpingHandReplacesTheOtherHandsAndHopsInPlace) {
+    launchToHome();
+    HeadManager* hands = HeadManager::getInstance();
+    hands->addClickHead(target(*game), HEAD_CENTER, "");
+    hands->addMoveHead(engine::Vec2(100, 100), engine::Vec2(300, 300), "");
+    hands->addGuideHead(target(*game), HEAD_CENTER);
+    EXPECT_EQ(game->find("@EffectLayer/click_head"), nullptr);
+    EXPECT_EQ(game->find("@EffectLayer/move_head"), nullptr);
+    engine::Node* hand = game->find("@EffectLayer/guide_head");
+    ASSERT_NE(hand, nullptr);
+    float ground = hand->y();
+    game->wait(0.25);
+    EXPECT_GT(hand->y(), ground + 40) << "halfway up a jump of 50";
+    game->wait(0.25);
+    EXPECT_NEAR(hand->y(), ground, 0.5);
 }
 
 }  // namespace
