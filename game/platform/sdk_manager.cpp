@@ -69,8 +69,9 @@ void SDKManager::hideBanner() {
 
 float SDKManager::getBannerHeight() {
     std::optional<std::string> reply = callString("getBannerHeight");
-    int height = (reply ? parseLeadingInt(*reply) : 0) + 15;
-    return float(height) + topUnsafeHeight();
+    // In floating point: a reply as large as an int holds must not overflow when 15 is added.
+    float height = float(reply ? parseLeadingInt(*reply) : 0) + 15;
+    return height + topUnsafeHeight();
 }
 
 void SDKManager::setBannerY() {
