@@ -51,4 +51,16 @@ TEST_F(Languages, ADamagedSavedLanguageAsksTheHostInstead) {
     EXPECT_EQ(game->store().getInt("language", 0), 9);
 }
 
+TEST_F(Languages, TextsAreLookedUpInTheLoadedFileAndAnUnknownIdentifierGivesNoText) {
+    game->storeInt("language", 2);
+    game->launch();
+    LanguageManager* languages = LanguageManager::getInstance();
+    ASSERT_FALSE(languages->texts().empty()) << "language/language_yingyu.xml is loaded";
+    EXPECT_EQ(languages->getInfo("play"), "Play");
+    EXPECT_EQ(languages->getInfo("no such text"), "");
+    languages->setCurrentLanguage(9);
+    EXPECT_NE(languages->getInfo("play"), "Play") << "the French table replaces the English one";
+    EXPECT_EQ(game->store().getInt("language", 0), 9);
+}
+
 }  // namespace

@@ -74,4 +74,20 @@ TEST_F(Map, PressingStartTwiceStartsOneSwitch) {
     EXPECT_EQ(curtains, 1);
 }
 
+TEST_F(Map, TappingAStationSquashesItAndTheStepOfTheSameTagOnly) {
+    launchToHome();
+    homeToMap();
+    ASSERT_TRUE(game->tap("**/@MapView/root/level#3"));
+    game->wait(0.05);
+    for (const char* path : {"**/@MapView/root/level#3", "**/@MapView/root/step#3"}) {
+        engine::Node* n = game->find(path);
+        EXPECT_GT(n->scaleX(), n->scaleY()) << path << " is squashed";
+    }
+    engine::Node* other = game->find("**/@MapView/root/step#2");
+    EXPECT_FLOAT_EQ(other->scaleX(), other->scaleY());
+    game->wait(0.3);
+    EXPECT_FLOAT_EQ(game->find("**/@MapView/root/step#3")->scaleX(), 1);
+    EXPECT_FLOAT_EQ(game->find("**/@MapView/root/step#3")->scaleY(), 1);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/game/shell_fixture.h"
 
+#include <algorithm>
+
 #include "engine/store/store.h"
 
 namespace {
@@ -77,6 +79,37 @@ TEST_F(ShellStartUp, LayersAndBannerPlaceholdersAreStackedInTheirOrder) {
     EXPECT_FLOAT_EQ(strip->scaleX(), 72);    // a 720-wide window, a 10-pixel picture
     EXPECT_FLOAT_EQ(strip->scaleY(), 6.5f);  // 50 + 15, no unsafe strip
     EXPECT_FALSE(strip->visible());
+}
+
+TEST_F(ShellStartUp, ThePolicyLinkLeavesTheDialogOpenAndAgreeStillAccepts) {
+    game->launch();
+    game->wait(0.6);
+    ASSERT_TRUE(game->tap("**/di/yinsi_lianjie"));
+    ASSERT_TRUE(game->tap("**/di/agree"));
+    EXPECT_EQ(callCount("onYinSiZhengCe"), 1);
+    EXPECT_TRUE(game->store().getBool("yinsi_agree", false));
+    EXPECT_EQ(effects().back(), "yinsizhengce_res/tanjinkuang.mp3");
+}
+
+TEST_F(ShellStartUp, TheHomeScreensPolicyButtonPulsesAndOpensThePolicy) {
+    launchToHome();
+    engine::Node* shown = game->find("**/@YinSiZhengCeShuPingView/**/yinsizhengce/button#1");
+    ASSERT_NE(shown, nullptr);
+    for (engine::Node* other : shown->parent()->children())
+        EXPECT_EQ(other->visible(), other->tag() == 1) << other->name();
+    float least = shown->scaleX(), most = least;
+    for (int frame = 0; frame < 36; ++frame) {  // one pulse
+        game->frames(1);
+        least = std::min(least, shown->scaleX());
+        most = std::max(most, shown->scaleX());
+    }
+    EXPECT_GT(most / least, 1.08f) << "it grows to 1.1 times its scale, overshooting a little";
+    EXPECT_LT(most / least, 1.15f);
+
+    ASSERT_TRUE(game->tap("**/@YinSiZhengCeShuPingView/**/yinsizhengce/button#1"));
+    EXPECT_EQ(callCount("onYinSiZhengCe"), 1);
+    EXPECT_EQ(effects().back(), "doudou.mp3");
+    EXPECT_NE(game->find("@MainLayer/@HomeView"), nullptr) << "the home screen stays";
 }
 
 }  // namespace
