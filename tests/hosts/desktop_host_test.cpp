@@ -53,4 +53,22 @@ TEST_F(DesktopHostTest, AnInterstitialTakesEveryTouchUntilItIsClosed) {
     EXPECT_EQ(ScreenManager::getInstance()->getCurrentScene(), SCENE_MAP);
 }
 
+TEST_F(DesktopHostTest, AClosedVideoReachesTheGameAsOnAPhoneAndTheNextOneIsReady) {
+    frames(70);
+    ASSERT_TRUE(SDKManager::isRewardVideoLoader()) << "the first video loads with the banner";
+    SDKManager::showRewardVideo();
+    EXPECT_FALSE(SDKManager::isRewardVideoLoader());
+    EXPECT_FLOAT_EQ(engine::RecordingAudio::installed()->musicVolume(), 0);
+    engine::Vec2 close(360, 1280 * 0.3f);
+    game->tap(close);
+    frames(2);
+    EXPECT_TRUE(engine::Overlay::instance().blocking()) << "no close button in the first 5 s";
+    frames(5 * 60);
+    game->tap(close);
+    frames(2);
+    EXPECT_FALSE(engine::Overlay::instance().showing());
+    EXPECT_FLOAT_EQ(engine::RecordingAudio::installed()->musicVolume(), 1);
+    EXPECT_TRUE(SDKManager::isRewardVideoLoader());
+}
+
 }  // namespace
