@@ -102,12 +102,9 @@ void SDKManager::getLanguage() {
     if (!reply) return;
     // Asking again for anything but a language would ask the host without end, and saving it
     // would name a language file that does not exist on every later launch.
-    std::string_view text = *reply;
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    int32_t n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || !LanguageManager::isLanguage(n)) {
+    // The reply reads like every number the host sends: its leading decimal digits.
+    int n = parseLeadingInt(*reply);
+    if (!LanguageManager::isLanguage(n)) {
         engine::logf("getLanguage: \"%s\" is no language; keeping language %d", reply->c_str(),
                      LanguageManager::getInstance()->getCurrentLanguage());
         return;

@@ -26,13 +26,25 @@ TEST_F(Languages, AFirstRunTakesTheLanguageTheHostReports) {
 }
 
 TEST_F(Languages, AReplyThatIsNoLanguageAsksOnceAndSavesNothing) {
-    for (const char* reply : {"0", "13", "-1", "abc", "", "2x"}) {
+    for (const char* reply : {"0", "13", "-1", "abc", "", "x2"}) {
         restart();
         game->hostReply("getLanguage", reply);
         game->launch();
         EXPECT_EQ(callCount("getLanguage"), 1) << reply;
         EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), 1) << reply;
         EXPECT_EQ(game->store().getInt("language", -7), -7) << reply;
+    }
+}
+
+TEST_F(Languages, AReplyIsReadByItsLeadingDigits) {
+    const std::pair<const char*, int> cases[] = {{"2x", 2}, {" 11", 11}, {"5\n", 5}};
+    for (const auto& [reply, language] : cases) {
+        restart();
+        game->storeInt("language", 0);  // as on a fresh install: the host is asked
+        game->hostReply("getLanguage", reply);
+        game->launch();
+        EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), language) << reply;
+        EXPECT_EQ(game->store().getInt("language", -7), language) << reply;
     }
 }
 
