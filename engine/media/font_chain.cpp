@@ -138,6 +138,17 @@ std::vector<TTF_Font*> FontChain::fontsFor(const std::string& font, int size, in
     return fonts;
 }
 
+bool FontChain::shows(const std::string& utf8, const std::string& font) {
+    std::vector<TTF_Font*> fonts = fontsFor(font, 24, 0);
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t cp = nextCodepoint(utf8, i);
+        if (cp == '\n' || cp == ' ') continue;
+        bool found = std::any_of(fonts.begin(), fonts.end(), [cp](TTF_Font* f) { return TTF_GlyphIsProvided32(f, cp); });
+        if (!found) return false;
+    }
+    return !fonts.empty();
+}
+
 bool FontChain::render(const std::string& utf8, float size, const std::string& font, int align, int outline,
                        Image& out) {
     out.resize(0, 0);

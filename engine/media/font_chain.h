@@ -37,6 +37,9 @@ public:
     // font: a font file to try before the chain (a layout may name one); outline in pixels.
     bool render(const std::string& utf8, float size, const std::string& font, int align, int outline,
                 Image& out);
+    // Every character of the text has a glyph in some font of the chain (or in font, tried first),
+    // so it shows as itself rather than as a box.
+    bool shows(const std::string& utf8, const std::string& font = {});
     void reset();
     ~FontChain();
 

@@ -1,0 +1,62 @@
+// The pack's fonts show every text of every language the game speaks, as itself and not as boxes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/io/files.h"
+#include "engine/io/plist.h"
+#include "engine/media/font_chain.h"
+#include "engine/media/image.h"
+
+namespace engine::testing {
+namespace {
+
+class PackFonts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* pack = std::getenv("SPOTLIGHT_PACK");
+        ASSERT_TRUE(pack && std::filesystem::is_directory(std::filesystem::path(pack) / "fonts"))
+            << "the built pack with its fonts is needed (build the asset_pack target)";
+        Files::instance().reset();
+        Files::instance().setRoot(pack);
+        Files::instance().appendSearchPath("common");
+        FontChain::instance().reset();
+    }
+    void TearDown() override {
+        FontChain::instance().reset();
+        Files::instance().reset();
+    }
+};
+
+bool anyInk(const Image& image) {
+    for (int i = 0; i < image.width() * image.height(); ++i)
+        if (image.data()[i * 4 + 3] > 0) return true;
+    return false;
+}
+
+TEST_F(PackFonts, EveryTextOfEveryLanguageFileShowsAndDraws) {
+    const char* kSuffixes[] = {"zhongwen", "yingyu", "alaboyu", "putaoyayu", "xibanyayu", "yuenanyu",
+                               "yinniyu", "eyu", "fayu", "hanyu", "riyu", "taiyu"};
+    for (const char* suffix : kSuffixes) {
+        std::string file = std::string("language/language_") + suffix + ".xml";
+        Plist table = Plist::readFile(file);
+        ASSERT_TRUE(table.isArray() && table.size() > 0) << file;
+        for (size_t i = 0; i < table.size(); ++i) {
+            std::string info = table[i]["info"].text();
+            EXPECT_TRUE(FontChain::instance().shows(info)) << file << ": \"" << info << "\" would show boxes";
+            Ref<Image> picture = Image::create(1, 1);
+            EXPECT_TRUE(FontChain::instance().render(info, 32, {}, 0, 0, *picture)) << file << ": " << info;
+            EXPECT_TRUE(anyInk(*picture)) << file << ": \"" << info << "\" drew nothing";
+        }
+    }
+}
+
+TEST_F(PackFonts, ACharacterNoFontHasIsToldApart) {
+    EXPECT_TRUE(FontChain::instance().shows("Play \xE6\x92\xAD\xE6\x94\xBE"));  // Latin and Chinese
+    EXPECT_FALSE(FontChain::instance().shows("\xF0\x9F\x80\x84"));  // a mahjong tile: in none of the fonts
+}
+
+}  // namespace
+}  // namespace engine::testing
