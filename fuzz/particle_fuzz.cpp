@@ -1,0 +1,23 @@
+// Any bytes as a particle definition file: a definition or false, never a crash; an accepted
+// definition holds what the particle system sizes its pool from.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/media/particle_definition.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::silenceLog();
+    // The reader takes a file name; an absolute one is read as it is, past the search paths.
+    const std::string path = fuzz::writeScratch("particle.plist", data, size);
+    engine::ParticleDefinition definition;
+    definition.texture = "untouched";
+    if (!engine::ParticleDefinition::load(path, definition)) {
+        // A refused file leaves the caller's definition as it was.
+        if (definition.texture != "untouched") std::abort();
+        return 0;
+    }
+    if (definition.maxParticles < 0 || definition.maxParticles > 10000) std::abort();
+    return 0;
+}
