@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/actions/action.h"
 #include "engine/core/director.h"
@@ -52,6 +55,34 @@ void openInBrowser(const std::string& link) {
         // xdg-open returns at once; reap it so no zombie stays behind.
         waitpid(pid, nullptr, 0);
     }
+}
+
+// A new file for each picture in the user's pictures folder, named by the time it was taken, so
+// that a second photo never replaces the first. Empty when no folder can be made: the game then
+// writes nothing.
+std::string newPicturePath() {
+    namespace fs = std::filesystem;
+    fs::path dir;
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) {
+        dir = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        dir = fs::path(home) / "Pictures";
+    } else {
+        dir = ".";
+    }
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (!fs::is_directory(dir, error)) {
+        logf("desktop host: no pictures folder at %s", dir.string().c_str());
+        return {};
+    }
+    char stamp[32] = "picture";
+    const std::time_t now = std::time(nullptr);
+    if (std::tm local{}; localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    fs::path file = dir / ("spotlight-" + std::string(stamp) + ".png");
+    for (int n = 2; fs::exists(file, error) && n < 1000; ++n)
+        file = dir / ("spotlight-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    return file.string();
 }
 
 // One advert or splash on the overlay: a dark full-window card, a title, a countdown and, once
@@ -175,10 +206,14 @@ public:
             std::printf("desktop host: open app link %s\n", text.c_str());
             openInBrowser(text);
         } else if (name == "getSDPictures") {
-            const char* home = std::getenv("HOME");
-            return std::string(home ? home : ".") + "/spotlight-picture.png";
+            picture_ = newPicturePath();
+            return picture_;
+        } else if (name == "savePrintScreen") {
+            std::printf("desktop host: picture saved to %s\n", picture_.c_str());
+        } else if (name == "sendEmailPrintScreen") {
+            std::printf("desktop host: picture to send by mail: %s\n", picture_.c_str());
         } else {
-            // The rate prompt, the pages and the screenshot's gallery and mail: printed.
+            // The rate prompt and the pages: printed.
             std::printf("desktop host: %s\n", name.c_str());
         }
         std::fflush(stdout);
@@ -227,6 +262,7 @@ private:
 
     OverlayCard card_;
     Ref<Node> banner_;
+    std::string picture_;  // where the game was told to write the last picture
     bool bannerWanted_ = false, bannerLoaded_ = false;
     int bannerY_ = 0;
     float elapsed_ = 0;
