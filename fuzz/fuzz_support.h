@@ -16,8 +16,9 @@
 
 namespace fuzz {
 
+// SPOTLIGHT_FUZZ_LOG=1 keeps the log, to see why a crashing input was refused or accepted.
 inline void silenceLog() {
-    static bool silenced = (engine::setLogSink([](std::string_view) {}), true);
+    static bool silenced = std::getenv("SPOTLIGHT_FUZZ_LOG") || (engine::setLogSink([](std::string_view) {}), true);
     (void)silenced;
 }
 

@@ -30,9 +30,13 @@ constexpr const char* kUpsert =
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kAll = "SELECT key, type, value FROM kv ORDER BY key";
 
+// Our statements are fixed and valid, so a plain SQLITE_ERROR from them can only come from the
+// file: a schema format number no SQLite knows, a schema that does not parse. Such a file would
+// otherwise keep the game in memory on every launch, never saving again.
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR;
 }
 
 // Runs a statement that yields at most one row and returns its first column as text.

@@ -210,6 +210,20 @@ std::string headerOnly(const std::string& path) {
     return bytes.substr(0, 100);
 }
 
+// A real store whose header names a schema format no SQLite knows.
+std::string unknownSchemaFormat(const std::string& path) {
+    {
+        Store s;
+        s.open(path);
+        s.setInt("first", 1);
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(path);
+    bytes.replace(44, 4, "\xff\xff\xff\xff");
+    return bytes;
+}
+
 class StoreBadFile : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(StoreBadFile, IsMovedAsideLoggedAndTheStoreStartsEmpty) {
@@ -233,7 +247,8 @@ TEST_P(StoreBadFile, IsMovedAsideLoggedAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreBadFile,
                          ::testing::Values(BadFile{"garbage", garbage}, BadFile{"truncated", truncatedStore},
                                            BadFile{"header only", headerOnly},
-                                           BadFile{"other schema", otherSchema}),
+                                           BadFile{"other schema", otherSchema},
+                                           BadFile{"unknown schema format", unknownSchemaFormat}),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              for (char& c : name) if (c == ' ') c = '_';
