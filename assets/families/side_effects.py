@@ -8,18 +8,8 @@ from spotlight_assets.synth import Clip, hz, voice, noise, BELL, PLUCK, SOFT
 # The pack names the built-in demo server; a real build names its publisher's server here.
 pack.data("promotion_server.txt", "demo\n")
 
-# ---- confetti for a newly won trophy -----------------------------------------------------------
-pack.picture("common/lizi/confetti.png", doc(24, 14, svg.rect(1, 1, 22, 12, 4, WHITE)))
-pack.particle("particle/sanhua1.plist", {
-    "texture": "lizi/confetti.png", "maxParticles": 90, "duration": 0.4, "emissionRate": 225.0,
-    "life": 2.2, "lifeVariance": 0.6, "speed": 420.0, "speedVariance": 160.0,
-    "angle": 90.0, "angleVariance": 70.0, "gravityX": 0.0, "gravityY": -420.0,
-    "positionVarianceX": 30.0, "positionVarianceY": 10.0,
-    "startSize": 22.0, "endSize": 16.0, "startSpin": 0.0, "startSpinVariance": 180.0,
-    "endSpin": 540.0, "endSpinVariance": 360.0,
-    "startColor": [1.0, 0.7, 0.85, 1.0], "startColorVariance": [0.3, 0.3, 0.3, 0.0],
-    "endColor": [0.8, 0.85, 1.0, 0.0],
-})
+# The trophy pop-up throws the first of the item sparkles over a new trophy; the view framework's
+# family draws it, as it draws all three.
 
 
 def cheer():

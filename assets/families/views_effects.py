@@ -107,15 +107,14 @@ def scatter(texture, count, speed, size, tint, tint_variance, spin=360.0, life=0
 
 
 # Three showers, one picked at random each time, so repeated choices do not look the same. The
-# trophy pop-up throws the first one too; a family that draws it for the trophy keeps its own.
+# trophy pop-up throws the first one too, over the trophy as it grows.
 SHOWERS = [
     scatter("lizi/sanhua_flower.png", 22, 260.0, 34.0, (1.0, 0.7, 0.85), (0.2, 0.15)),
     scatter("lizi/sanhua_sparkle.png", 26, 300.0, 30.0, (1.0, 0.9, 0.5), (0.1, 0.4), spin=180.0),
     scatter("lizi/sanhua_heart.png", 18, 240.0, 32.0, (1.0, 0.62, 0.8), (0.2, 0.25), spin=120.0, life=0.9),
 ]
 for n, shower in enumerate(SHOWERS, 1):
-    if not pack.REGISTRY.has(f"{P}sanhua{n}.plist"):
-        pack.particle(f"{P}sanhua{n}.plist", shower)
+    pack.particle(f"{P}sanhua{n}.plist", shower)
 
 # ---- the hearts that end a step ----------------------------------------------------------------
 pack.picture(C + "stepend/aixin.png", doc(64, 60, svg.heart(32, 31, 54, "pink")))

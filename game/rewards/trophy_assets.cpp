@@ -8,7 +8,7 @@ constexpr ContractRow kTrophyAssets[] = {
     layoutNode("jiangbei.csb", "jiangbeihui#{}", NodeType::Any, "the grey places of trophies not won yet").numbered(1, 5),
     layoutNode("jiangbei_open.csb", "jiangbei#{}", NodeType::Any, "the trophy the pop-up announces").numbered(1, 5),
     layoutNode("jiangbei_open.csb", "guang", NodeType::Any, "the light rays turning behind a new trophy"),
-    particle("sanhua1.plist", "the confetti over a new trophy"),
+    particle("sanhua1.plist", "the first item sparkle, thrown over a new trophy as it grows"),
     particle("xiaoxing.plist", "the sparkle on the new trophy in the room"),
     sound("lingling.mp3", "the bells of a new trophy"),
     sound("hecai.mp3", "the cheer of the trophy pop-up"),
