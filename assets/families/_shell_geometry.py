@@ -19,3 +19,10 @@ STEP_BELOW = 80         # the step label's centre sits this far under its statio
 HOME_GIRL_FEET = 125
 GIRL_PICTURE = (360, 600 + HOME_GIRL_FEET)
 GIRL_FEET = 600  # in the picture's own y-down space
+
+# The home screen's curtains, which stand on the bottom edge too: tall enough to reach above the
+# top of the tallest phone (about 1600 units at 21:9), and reaching 200 units past the frame's side
+# so that a tablet's wider screen shows no gap beside them. Their centres in design x.
+CURTAIN = (380, 1700)
+CURTAIN_X = (-10, 690)
+STAGE_W = 1100          # the stage's floor, centred on the frame, likewise wider than it

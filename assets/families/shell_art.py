@@ -1,10 +1,12 @@
 """Pictures of the shell: banner strip, stars, curtain, home screen, map, button bar, consent
 dialog and the corner buttons of the home screen."""
 
+import math
+
 from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE
 
-from _shell_geometry import STATIONS, STATION_R, GIRL_PICTURE, GIRL_FEET
+from _shell_geometry import STATIONS, STATION_R, GIRL_PICTURE, GIRL_FEET, CURTAIN, STAGE_W
 
 C = "common/"
 
@@ -58,6 +60,10 @@ pack.picture(C + "loader/dot.png", doc(36, 36, svg.circle(18, 18, 14, tone("pink
                                       svg.circle(14, 13, 4, WHITE, extra='opacity="0.8"')))
 
 # ---- home screen -----------------------------------------------------------------------------
+# The background is scaled to cover the window, so on a tall phone its sides are cut away and on
+# a tablet its top and bottom: it holds only what may be cut (sky, lights, clouds, the pelmet).
+# The curtains stand on the bottom edge with the other scenery instead, drawn far past both sides
+# of the design frame, so they frame the stage on every shape of screen.
 pack.picture(C + "kaichang/bg.png", doc(
     680, 1024, sky(680, 1024, "#bfe6ff", "#ffe4f1"), twinkles(680, 1024, 16, 11),
     svg.cloud(120, 250, 170, WHITE, 0.9), svg.cloud(560, 180, 200, WHITE, 0.85),
@@ -65,12 +71,47 @@ pack.picture(C + "kaichang/bg.png", doc(
     # stage lights sweeping down from the top
     svg.polygon([(60, 0), (140, 0), (330, 1024), (120, 1024)], "#fff7c9", extra='opacity="0.35"'),
     svg.polygon([(540, 0), (620, 0), (560, 1024), (350, 1024)], "#fff7c9", extra='opacity="0.35"'),
-    # curtains at both sides
-    svg.path("M 0,0 L 120,0 C 90,300 60,600 70,1024 L 0,1024 Z", tone("pink", 1), OUTLINE, 4),
-    svg.path("M 680,0 L 560,0 C 590,300 620,600 610,1024 L 680,1024 Z", tone("pink", 1), OUTLINE, 4),
-    svg.path("M 30,0 C 20,400 10,700 24,1024 M 650,0 C 660,400 670,700 656,1024", "none", tone("pink", 2), 6),
     svg.path("M 0,0 L 680,0 L 680,70 Q 600,110 510,70 Q 425,110 340,70 Q 255,110 170,70 Q 85,110 0,70 Z",
              tone("lilac", 1), OUTLINE, 4)))
+
+
+def _flower(x, y, hue, r=15):
+    petals = "".join(svg.circle(x + r * 0.62 * math.cos(a), y + r * 0.62 * math.sin(a), r * 0.5, tone(hue, 0),
+                                OUTLINE, 2.5) for a in (i * math.tau / 5 - math.pi / 2 for i in range(5)))
+    return petals + svg.circle(x, y, r * 0.36, tone("yellow"), OUTLINE, 2.5)
+
+
+def curtain():
+    """The left stage curtain, CURTAIN wide and tall, its bottom on the window's bottom edge.
+
+    Design x = picture x - 200. The drape hangs straight from far above the tallest phone's top,
+    is gathered by a garland of flowers 480 units above the floor and spreads out again to it;
+    its inner edge stays left of the girl's hair."""
+    w, h = CURTAIN
+    tie = h - 480
+    gid = svg._id("curtain")
+    defs = (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{tone("pink", 2)}"/><stop offset="0.55" stop-color="{tone("pink", 1)}"/>'
+            f'<stop offset="0.85" stop-color="#ffb8d6"/><stop offset="1" stop-color="{tone("pink", 1)}"/>'
+            "</linearGradient></defs>")
+    body = (f"M 0,0 L 310,0 L 310,{tie - 420} C 310,{tie - 200} 240,{tie - 40} 218,{tie} "
+            f"C 240,{tie + 90} 272,{tie + 300} 272,{h - 60} L 272,{h} L 0,{h} Z")
+    folds = "".join(
+        svg.path(f"M {x},0 L {x},{tie - 420} C {x},{tie - 220} {x2 - 16},{tie - 60} {x2},{tie} "
+                 f"C {x2 + 8},{tie + 120} {x3},{tie + 300} {x3},{h}", "none", tone("pink", 2), 5,
+                 'opacity="0.55"')
+        for x, x2, x3 in [(150, 170, 175), (205, 186, 212), (258, 204, 244)])
+    shine = svg.path(f"M 286,0 L 286,{tie - 440} C 286,{tie - 230} 228,{tie - 90} 210,{tie - 30}",
+                     "none", WHITE, 6, 'opacity="0.45"')
+    garland = (svg.path(f"M 150,{tie - 4} Q 190,{tie + 22} 232,{tie - 4}", "none", OUTLINE, 18)
+               + svg.path(f"M 150,{tie - 4} Q 190,{tie + 22} 232,{tie - 4}", "none", tone("mint", 1), 10)
+               + _flower(232, tie - 6, "lilac", 22) + _flower(204, tie + 22, "sky", 15)
+               + _flower(210, tie - 34, "yellow", 13) + svg.sparkle(250, tie - 42, 10, WHITE, 0.9))
+    return defs + svg.path(body, f"url(#{gid})", OUTLINE, 5) + folds + shine + garland
+
+
+pack.picture(C + "kaichang/curtain_l.png", doc(*CURTAIN, curtain()))
+pack.picture(C + "kaichang/curtain_r.png", doc(*CURTAIN, svg.g(curtain(), transform=f"translate({CURTAIN[0]} 0) scale(-1 1)")))
 
 pack.picture(C + "kaichang/title.png", doc(1100, 440, title_art(1100, 440)))
 pack.picture(C + "kaichang/start.png", doc(
@@ -79,17 +120,13 @@ pack.picture(C + "kaichang/start.png", doc(
 pack.picture(C + "kaichang/common.png", doc(
     96, 96, svg.candy_button(48, 48, 88, 88, "peach", icon=svg.icon("thumb", 48, 44, 50))))
 pack.picture(C + "kaichang/girl.png", doc(*GIRL_PICTURE, girl.figure(GIRL_PICTURE[0] / 2, GIRL_FEET, 590)))
+# Wider than the design frame, so that a tablet's wider screen still stands on the stage's floor.
 pack.picture(C + "kaichang/stage.png", doc(
-    680, 150,
-    svg.path("M 0,40 Q 340,0 680,40 L 680,150 L 0,150 Z", tone("lilac", 2), OUTLINE, 4),
-    svg.path("M 0,30 Q 340,-10 680,30 L 680,70 Q 340,30 0,70 Z", tone("lilac", 0), OUTLINE, 4),
-    "".join(svg.circle(40 + i * 75, 105, 8, "#fff7c9", OUTLINE, 2) for i in range(9))))
-pack.picture(C + "kaichang/flowers.png", doc(
-    200, 110,
-    "".join(at(x, y, svg.path("M 0,0 L 0,60", "none", tone("mint", 2), 6),
-               svg.circle(0, 0, 18, tone(h, 1), OUTLINE, 3), svg.circle(0, 0, 7, tone("yellow"), OUTLINE, 2))
-            for x, y, h in [(40, 50, "pink"), (100, 30, "lilac"), (160, 55, "sky")]),
-    svg.path("M 0,110 Q 100,70 200,110 Z", tone("mint", 1), OUTLINE, 3)))
+    STAGE_W, 150,
+    svg.path(f"M 0,40 Q {STAGE_W / 2},0 {STAGE_W},40 L {STAGE_W},150 L 0,150 Z", tone("lilac", 2), OUTLINE, 4),
+    svg.path(f"M 0,30 Q {STAGE_W / 2},-10 {STAGE_W},30 L {STAGE_W},70 Q {STAGE_W / 2},30 0,70 Z",
+             tone("lilac", 0), OUTLINE, 4),
+    "".join(svg.circle(STAGE_W / 2 + i * 75, 105, 8, "#fff7c9", OUTLINE, 2) for i in range(-7, 8))))
 # The notice line under the home screen is shown at a third of its size.
 pack.picture(C + "zhuyi.png", doc(
     1800, 90, svg.rect(4, 4, 1792, 82, 41, WHITE, OUTLINE, 4, 'fill-opacity="0.8"'),

@@ -4,7 +4,7 @@ Positions are in the 680 x 1024 design space, y up, as the game places them."""
 from spotlight_assets import pack, layout as L
 from spotlight_assets.layout import key, track
 
-from _shell_geometry import STATIONS, STEP_BELOW
+from _shell_geometry import STATIONS, STEP_BELOW, CURTAIN_X
 
 C = "common/"
 PLUM = (106, 61, 109)
@@ -26,16 +26,18 @@ def background(picture):
 # ---- home screen -----------------------------------------------------------------------------
 pack.layout(C + "kaichang_bj.csb", background("kaichang/bg.png"))
 # Every child but "title", "start" and "common" is scenery that the home screen stands on the
-# bottom edge of the window (anchor (0.5, 0)), so the stage, the girl and the flowers are drawn
-# to rest on their pictures' bottom edges (the code sets their y). The rate button sits clear of
-# the title's corner star.
+# bottom edge of the window (anchor (0.5, 0)), so the curtains, the stage and the girl are drawn to
+# rest on their pictures' bottom edges (the code sets their y). The three named children keep their
+# places in the frame, which floats in the middle of a tall phone: the rate button therefore stands
+# with the start button rather than in a corner of the frame, where it would hang in the sky.
 pack.layout(C + "kaichang.csb", L.root([
+    L.sprite("curtain_l", "kaichang/curtain_l.png", (CURTAIN_X[0], 0), anchor=(0.5, 0)),
+    L.sprite("curtain_r", "kaichang/curtain_r.png", (CURTAIN_X[1], 0), anchor=(0.5, 0)),
     L.sprite("stage", "kaichang/stage.png", (340, 0), anchor=(0.5, 0)),
     L.sprite("girl", "kaichang/girl.png", (200, 0), anchor=(0.5, 0)),
-    L.sprite("flowers", "kaichang/flowers.png", (590, 0), anchor=(0.5, 0)),
     L.sprite("title", "kaichang/title.png", (340, 840), scale=0.49),
     L.sprite("start", "kaichang/start.png", (500, 430)),
-    L.sprite("common", "kaichang/common.png", (622, 990)),
+    L.sprite("common", "kaichang/common.png", (500, 305)),
 ]))
 
 # ---- map -------------------------------------------------------------------------------------
