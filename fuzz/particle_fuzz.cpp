@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include "engine/io/plist.h"
 #include "engine/media/particle_definition.h"
 #include "fuzz/fuzz_support.h"
 
@@ -18,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (definition.texture != "untouched") std::abort();
         return 0;
     }
-    if (definition.maxParticles < 0 || definition.maxParticles > 10000) std::abort();
+    // The count as the file writes it, before any narrowing to the definition's int.
+    const engine::Plist root = engine::Plist::parse(
+        std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.plist");
+    const int64_t written = root["maxParticles"].integerValue(100);
+    if (written < 0 || written > 10000 || definition.maxParticles != written) std::abort();
+    const std::string where = root["positionType"].text("world");
+    if (definition.inWorld != (where == "world")) std::abort();
     return 0;
 }

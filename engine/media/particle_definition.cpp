@@ -26,11 +26,14 @@ bool ParticleDefinition::load(std::string_view file, ParticleDefinition& out) {
     }
     ParticleDefinition d;
     d.texture = root["texture"].text();
-    d.maxParticles = int(root["maxParticles"].integerValue(d.maxParticles));
-    if (d.maxParticles < 0 || d.maxParticles > 10000) {
-        logf("particles unreadable: %.*s: maxParticles %d", int(file.size()), file.data(), d.maxParticles);
+    // Checked before narrowing: 4294967297 would otherwise pass as 1.
+    const int64_t maxParticles = root["maxParticles"].integerValue(d.maxParticles);
+    if (maxParticles < 0 || maxParticles > 10000) {
+        logf("particles unreadable: %.*s: maxParticles %lld", int(file.size()), file.data(),
+             static_cast<long long>(maxParticles));
         return false;
     }
+    d.maxParticles = int(maxParticles);
     readFloat(root, "emissionRate", d.emissionRate);
     readFloat(root, "duration", d.duration);
     readFloat(root, "life", d.life);

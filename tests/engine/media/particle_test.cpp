@@ -77,7 +77,9 @@ TEST_F(ParticleTest, ABadDefinitionGivesNoSystemAndALogLine) {
     writeFile("broken.plist", "<plist><dict><key>life</key></dict></plist>");
     writeFile("list.plist", "<plist><array/></plist>");
     writeFile("where.plist", "<plist><dict><key>positionType</key><string>sideways</string></dict></plist>");
-    for (const char* name : {"broken.plist", "list.plist", "where.plist", "absent.plist"}) {
+    // Past 32 bits: must not wrap round to a count of 1.
+    writeFile("huge.plist", "<plist><dict><key>maxParticles</key><integer>4294967297</integer></dict></plist>");
+    for (const char* name : {"broken.plist", "list.plist", "where.plist", "huge.plist", "absent.plist"}) {
         logs_.clear();
         EXPECT_EQ(ParticleSystem::create(name), nullptr) << name;
         EXPECT_TRUE(logged(name)) << name;
