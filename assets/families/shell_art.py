@@ -39,25 +39,52 @@ def twinkles(w, h, n=14, seed=3):
 
 
 def title_art(w, h):
-    """The game's name in candy letters; drawn at twice its size on screen (it rests at 0.49)."""
+    """The game's name in candy letters; drawn at twice its size on screen (it rests at 0.49).
+    The lettering is sized by the narrower of the two measures, so a slim box keeps it whole."""
+    big, small = min(h * 0.46, w * 0.19), min(h * 0.12, w * 0.052)
     return (svg.ribbon(w / 2, h * 0.74, w * 0.62, h * 0.22, "lilac")
-            + svg.text(w / 2 + 6, h * 0.44 + 8, "Spotlight", h * 0.46, tone("pink", 2), tone("pink", 2),
-                       width=h * 0.12)
-            + svg.text(w / 2, h * 0.44, "Spotlight", h * 0.46, WHITE, OUTLINE, width=h * 0.1)
-            + svg.text(w / 2, h * 0.75, "a little star is born", h * 0.12, WHITE, OUTLINE, width=5)
+            + svg.text(w / 2 + 6, h * 0.44 + 8, "Spotlight", big, tone("pink", 2), tone("pink", 2),
+                       width=big * 0.26)
+            + svg.text(w / 2, h * 0.44, "Spotlight", big, WHITE, OUTLINE, width=big * 0.22)
+            + svg.text(w / 2, h * 0.75, "a little star is born", small, WHITE, OUTLINE, width=small * 0.2)
             + svg.star(w * 0.1, h * 0.3, h * 0.14, "yellow", -12)
             + svg.star(w * 0.92, h * 0.22, h * 0.1, "yellow", 14)
             + svg.sparkle(w * 0.86, h * 0.62, h * 0.06) + svg.sparkle(w * 0.16, h * 0.66, h * 0.05))
 
 
+def star_portrait(cx, cy, r):
+    """Her face in a round frame on a big glowing star: the game's emblem on the curtain. The
+    frame cuts her long hair off, so her head needs no shoulders under it."""
+    clip = svg._id("portrait", cx, cy, r)
+    glow_defs, glow = svg.rgrad("#fffbe6", "#fff3c4")
+    star_defs, star_fill = svg.rgrad(tone("yellow", 0), tone("yellow", 1))
+    face_defs, face_bg = svg.vgrad(tone("sky", 0), tone("pink", 0))
+    inner = r * 0.6
+    return (glow_defs + star_defs + face_defs
+            + svg.circle(cx, cy, r * 1.25, glow, extra='opacity="0.55"')
+            + svg.polygon(svg.star_points(cx, cy + r * 0.06, r, 0.56), tone("yellow", 2), OUTLINE, 6)
+            + svg.polygon(svg.star_points(cx, cy, r, 0.56), star_fill, OUTLINE, 6)
+            + svg.polygon(svg.star_points(cx, cy, r - 14, 0.56), "none", WHITE, 4, 'opacity="0.7"')
+            + f'<defs><clipPath id="{clip}"><circle cx="{cx:g}" cy="{cy:g}" r="{inner:g}"/></clipPath></defs>'
+            + svg.circle(cx, cy, inner, face_bg)
+            + f'<g clip-path="url(#{clip})">' + girl.head(cx, cy + inner * 0.12, inner / 150, girl.Look())
+            + "</g>"
+            + svg.circle(cx, cy, inner, "none", OUTLINE, 6) + svg.circle(cx, cy, inner - 6, "none", WHITE, 4,
+                                                                       'opacity="0.8"'))
+
+
 # ---- loading curtain and logo ----------------------------------------------------------------
+# Shown scaled to cover the window, so whatever matters stays inside what every shape keeps: the
+# middle 430 units across (a 21:9 phone) and 900 down (a 4:3 tablet).
 pack.picture(C + "loader/loading.png", doc(
     680, 1024, sky(680, 1024, "#e9d9ff", "#ffd3e6"), twinkles(680, 1024, 22, 7),
-    at(340, 600, svg.star(0, 0, 170, "yellow", 0)),
-    girl.head(340, 610, 0.62, girl.Look(clip="")),
-    at(90, 150, title_art(500, 230))))
-pack.picture(C + "loader/dot.png", doc(36, 36, svg.circle(18, 18, 14, tone("pink"), OUTLINE, 3),
-                                      svg.circle(14, 13, 4, WHITE, extra='opacity="0.8"')))
+    svg.polygon([(290, 0), (390, 0), (520, 760), (160, 760)], "#fff7d6", extra='opacity="0.45"'),
+    svg.ellipse(340, 760, 180, 34, tone("lilac", 1), OUTLINE, 4),
+    svg.ellipse(340, 752, 150, 22, tone("lilac", 0)),
+    star_portrait(340, 560, 190),
+    at(125, 140, title_art(430, 200))))
+# The hopping stars under the curtain's picture (its layout makes them hop in turn).
+pack.picture(C + "loader/dot.png", doc(44, 44, svg.star(22, 23, 19, "yellow", 0)))
 
 # ---- home screen -----------------------------------------------------------------------------
 # The background is scaled to cover the window, so on a tall phone its sides are cut away and on
