@@ -26,3 +26,7 @@ GIRL_FEET = 600  # in the picture's own y-down space
 CURTAIN = (380, 1700)
 CURTAIN_X = (-10, 690)
 STAGE_W = 1100          # the stage's floor, centred on the frame, likewise wider than it
+
+# The consent dialog's own sky: a 4:3 tablet's width and a 21:9 phone's height, with room to spare,
+# in the dialog's units (it is fitted inside the window).
+CONSENT_SKY = (840, 1700)

@@ -6,7 +6,7 @@ import math
 from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE
 
-from _shell_geometry import STATIONS, STATION_R, GIRL_PICTURE, GIRL_FEET, CURTAIN, STAGE_W
+from _shell_geometry import STATIONS, STATION_R, GIRL_PICTURE, GIRL_FEET, CURTAIN, STAGE_W, CONSENT_SKY
 
 C = "common/"
 
@@ -228,7 +228,16 @@ pack.picture(Y + "di.png", doc(560, 660, svg.panel(10, 40, 540, 610, "lilac", he
 pack.picture(Y + "agree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "mint", label="I agree",
                                                              label_size=34)))
 pack.picture(Y + "disagree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "pink", label="No, thanks",
-                                                                label_size=30)))
+                                                                label_size=28)))
+# The consent dialog is the very first thing a new player sees, before any screen stands behind
+# it: its own sky fills the window on every shape (CONSENT_SKY design units, centred on the frame).
+_cw, _ch = CONSENT_SKY
+pack.picture(Y + "sky.png", doc(
+    _cw, _ch, sky(_cw, _ch, "#d9ecff", "#ffe1f0"), twinkles(_cw, _ch * 1.6, 30, 17),
+    svg.cloud(_cw * 0.2, _ch * 0.2, 260, WHITE, 0.8), svg.cloud(_cw * 0.82, _ch * 0.3, 220, WHITE, 0.7),
+    svg.cloud(_cw * 0.75, _ch * 0.82, 280, WHITE, 0.75), svg.cloud(_cw * 0.18, _ch * 0.9, 240, WHITE, 0.7),
+    svg.star(_cw * 0.5 - 250, _ch * 0.5 - 380, 30, "yellow", -12), svg.star(_cw * 0.5 + 240, _ch * 0.5 - 360, 22, "yellow", 16),
+    svg.heart(_cw * 0.5 + 260, _ch * 0.5 + 370, 40, "pink"), svg.star(_cw * 0.5 - 230, _ch * 0.5 + 380, 26, "yellow", 8)))
 pack.picture(Y + "lianjie.png", doc(
     360, 50, svg.text(180, 24, "Read the privacy policy", 28, tone("sky", 2), None),
     svg.path("M 24,44 L 336,44", "none", tone("sky", 2), 3)))

@@ -68,6 +68,7 @@ pack.layout(C + "ditu.csb", L.document(
 # The panel "di" is a sprite; its children stand in its own space (560 x 660, origin at its lower
 # left corner), so the dialog grows from the window's centre as one piece.
 pack.layout(C + "yinsizhengce_res/yinsi_view_shu.csb", L.root([
+    L.sprite("sky", "yinsizhengce_res/sky.png", (340, 512)),
     L.sprite("di", "yinsizhengce_res/di.png", (340, 512), children=[
         *lines(280, 500, "Hello, grown-ups!", "Before your child plays, please read",
                "how we look after their privacy.", "We collect as little as we can.", gap_after_first=70),
