@@ -41,6 +41,8 @@ bool SDKManager::callVoid(std::string_view method) { return call(method, kVoid).
 int SDKManager::parseLeadingInt(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    // A sign is no digit: a reply of "-20" would turn the banner strip upside down above the window.
+    if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
     int value = 0;
     auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
     if (ec != std::errc()) return 0;

@@ -50,7 +50,8 @@ TEST_F(Banner, HeightIsTheHostsReplyPlusFifteenPlusTheUnsafeStrip) {
         float height;
     };
     const Case cases[] = {{"50", 0, 65}, {"fifty", 0, 15}, {"30px", 20, 65}, {nullptr, 0, 15}, {nullptr, 44, 59},
-                          {"2147483647", 0, 2147483647.0f + 15}, {"99999999999", 0, 15}};
+                          {"2147483647", 0, 2147483647.0f + 15}, {"99999999999", 0, 15},
+                          {"-20", 0, 15}, {" -5", 10, 25}};
     for (const Case& c : cases) {
         restart();
         if (c.reply)
