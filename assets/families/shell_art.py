@@ -15,8 +15,13 @@ pack.picture(C + "hei.png", doc(10, 10, svg.rect(0, 0, 10, 10, 0, "#241528")))
 pack.picture(C + "common/hui.png", doc(8, 8, svg.rect(0, 0, 8, 8, 0, "#2a1530", extra='opacity="0.55"')))
 pack.picture(C + "ads.png", doc(56, 24, svg.rect(2, 2, 52, 20, 8, tone("yellow"), OUTLINE, 2),
                                 svg.text(28, 12.5, "AD", 13, OUTLINE, None, weight="bold")))
-pack.picture(C + "xingxing.png", doc(48, 48, svg.sparkle(24, 24, 22, "#fff6c9"),
-                                     svg.sparkle(24, 24, 12, WHITE)))
+# The home screen's twinkles pop up all over a pale sky and pink curtains, so they carry a soft
+# golden halo and a gold rim that read on both, around the white core of every sparkle.
+_halo_defs, _halo = svg.rgrad("#fff3b0", "#fff3b0", 0.5, 0.5)
+pack.picture(C + "xingxing.png", doc(48, 48, _halo_defs,
+                                     svg.circle(24, 24, 11, _halo, extra='opacity="0.55"'),
+                                     svg.sparkle(24, 24, 23, "#f7c948"), svg.sparkle(24, 24, 19, "#ffe98a"),
+                                     svg.sparkle(24, 24, 10, WHITE)))
 pack.picture(C + "common/page_c.png", doc(28, 28, svg.circle(14, 14, 11, tone("pink", 2), OUTLINE, 3),
                                           svg.circle(11, 10, 3.5, WHITE, extra='opacity="0.8"')))
 pack.picture(C + "common/page_n.png", doc(28, 28, svg.circle(14, 14, 9, tone("cream", 1), OUTLINE, 3)))
@@ -52,25 +57,28 @@ def title_art(w, h):
             + svg.sparkle(w * 0.86, h * 0.62, h * 0.06) + svg.sparkle(w * 0.16, h * 0.66, h * 0.05))
 
 
+def framed_face(cx, cy, r, ring=6):
+    """Her face in a round frame; the frame cuts her long hair off, so her head needs no
+    shoulders under it. Used wherever a picture means "you", from the curtain to the map."""
+    clip = svg._id("framed_face", cx, cy, r)
+    defs, fill = svg.vgrad(tone("sky", 0), tone("pink", 0))
+    return (defs + svg.circle(cx, cy, r, fill)
+            + f'<defs><clipPath id="{clip}"><circle cx="{cx:g}" cy="{cy:g}" r="{r:g}"/></clipPath></defs>'
+            + f'<g clip-path="url(#{clip})">' + girl.head(cx, cy + r * 0.12, r / 150, girl.Look()) + "</g>"
+            + svg.circle(cx, cy, r, "none", OUTLINE, ring)
+            + svg.circle(cx, cy, r - ring, "none", WHITE, ring * 0.66, 'opacity="0.8"'))
+
+
 def star_portrait(cx, cy, r):
-    """Her face in a round frame on a big glowing star: the game's emblem on the curtain. The
-    frame cuts her long hair off, so her head needs no shoulders under it."""
-    clip = svg._id("portrait", cx, cy, r)
+    """Her framed face on a big glowing star: the game's emblem on the curtain."""
     glow_defs, glow = svg.rgrad("#fffbe6", "#fff3c4")
     star_defs, star_fill = svg.rgrad(tone("yellow", 0), tone("yellow", 1))
-    face_defs, face_bg = svg.vgrad(tone("sky", 0), tone("pink", 0))
-    inner = r * 0.6
-    return (glow_defs + star_defs + face_defs
+    return (glow_defs + star_defs
             + svg.circle(cx, cy, r * 1.25, glow, extra='opacity="0.55"')
             + svg.polygon(svg.star_points(cx, cy + r * 0.06, r, 0.56), tone("yellow", 2), OUTLINE, 6)
             + svg.polygon(svg.star_points(cx, cy, r, 0.56), star_fill, OUTLINE, 6)
             + svg.polygon(svg.star_points(cx, cy, r - 14, 0.56), "none", WHITE, 4, 'opacity="0.7"')
-            + f'<defs><clipPath id="{clip}"><circle cx="{cx:g}" cy="{cy:g}" r="{inner:g}"/></clipPath></defs>'
-            + svg.circle(cx, cy, inner, face_bg)
-            + f'<g clip-path="url(#{clip})">' + girl.head(cx, cy + inner * 0.12, inner / 150, girl.Look())
-            + "</g>"
-            + svg.circle(cx, cy, inner, "none", OUTLINE, 6) + svg.circle(cx, cy, inner - 6, "none", WHITE, 4,
-                                                                       'opacity="0.8"'))
+            + framed_face(cx, cy, r * 0.6))
 
 
 # ---- loading curtain and logo ----------------------------------------------------------------
@@ -202,12 +210,18 @@ for number, icon_name, hue, _ in STATIONS:
     pack.picture(C + f"ditu/step_{number}.png", doc(
         120, 60, svg.ribbon(60, 28, 64, 44, hue), svg.text(60, 28, str(number), 30)))
 
+# "You are here": a pin with her face over the station chosen last. The code stands the picture's
+# bottom edge on the station's centre, so the pin's tip is drawn a little under the badge's top.
+FLAG_W, FLAG_H = 124, 200
+_tip = FLAG_H - STATION_R + 10
+_pin = (f"M {FLAG_W / 2},{_tip} C {FLAG_W / 2 - 14},{_tip - 22} {FLAG_W / 2 - 50},{_tip - 40} "
+        f"{FLAG_W / 2 - 50},{_tip - 78} A 50,50 0 1 1 {FLAG_W / 2 + 50},{_tip - 78} "
+        f"C {FLAG_W / 2 + 50},{_tip - 40} {FLAG_W / 2 + 14},{_tip - 22} {FLAG_W / 2},{_tip} Z")
+_pin_defs, _pin_fill = svg.vgrad(tone("pink", 0), tone("pink", 2), tone("pink", 1))
 pack.picture(C + "ditu/flag.png", doc(
-    90, 210,
-    svg.path("M 24,40 L 24,150", "none", OUTLINE, 10), svg.path("M 24,40 L 24,150", "none", tone("yellow", 0), 5),
-    svg.path("M 28,40 Q 56,30 84,44 Q 70,62 84,80 Q 56,66 28,76 Z", tone("pink"), OUTLINE, 4),
-    svg.star(54, 59, 11, "yellow", outline=False),
-    svg.circle(24, 36, 8, tone("yellow"), OUTLINE, 3)))
+    FLAG_W, FLAG_H, _pin_defs, svg.path(_pin, _pin_fill, OUTLINE, 5),
+    framed_face(FLAG_W / 2, _tip - 80, 38, ring=4),
+    svg.star(FLAG_W / 2 + 40, _tip - 122, 16, "yellow", 14), svg.sparkle(FLAG_W / 2 - 46, _tip - 124, 9)))
 pack.picture(C + "ditu/cloud.png", doc(200, 100, svg.cloud(100, 52, 180, WHITE, 0.95)))
 pack.picture(C + "ditu/sparkle.png", doc(40, 40, svg.sparkle(20, 20, 18, "#fff3a8")))
 
@@ -216,7 +230,7 @@ BAR = 96
 for name, hue, icon_name in [
         ("set_on", "lilac", "gear"), ("set_off", "pink", "close"), ("home", "pink", "home"),
         ("music_on", "mint", "music"), ("music_off", "mint", "music_off"), ("next", "yellow", "next"),
-        ("save", "sky", "camera"), ("common", "peach", "star"), ("map", "peach", "map")]:
+        ("save", "sky", "camera"), ("common", "peach", "thumb"), ("map", "peach", "map")]:
     pack.picture(C + f"mainbtn_{name}.png", doc(
         BAR, BAR, svg.candy_button(BAR / 2, BAR / 2, BAR - 6, BAR - 6, hue,
                                    icon=svg.icon(icon_name, BAR / 2, BAR / 2 - 4, 52))))

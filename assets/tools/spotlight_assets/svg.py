@@ -291,10 +291,14 @@ def _icon_body(name: str) -> str:
     if name == "close":
         return (path("M -26,-26 L 26,26 M 26,-26 L -26,26", "none", O, 22)
                 + path("M -26,-26 L 26,26 M 26,-26 L -26,26", "none", W, 11))
-    if name == "face_care":      # a soap bubble cluster and a drop
-        return (circle(-12, 8, 24, W, O, sw) + circle(20, -14, 16, W, O, sw) + circle(22, 22, 10, W, O, sw)
-                + ellipse(-20, 0, 7, 4, tone("sky"), extra='transform="rotate(-30 -20 0)"')
-                + path("M -26,-40 Q -14,-24 -20,-16 Q -32,-16 -32,-26 Q -32,-32 -26,-40 Z", tone("sky"), O, 4))
+    if name == "face_care":      # a happy face with foam on her head and a bubble beside her
+        return (circle(-6, 10, 30, W, O, sw)
+                + path("M -20,6 Q -15,0 -10,6 M 2,6 Q 7,0 12,6", "none", O, 4)
+                + path("M -16,20 Q -6,30 4,20", "none", O, 4)
+                + circle(-22, 18, 5, BLUSH, extra='opacity="0.7"') + circle(12, 18, 5, BLUSH, extra='opacity="0.7"')
+                + circle(-20, -22, 12, W, O, 4) + circle(-2, -28, 14, W, O, 4) + circle(14, -20, 10, W, O, 4)
+                + circle(32, 4, 10, tone("sky", 0), O, 4) + circle(38, -20, 6, tone("sky", 0), O, 3)
+                + circle(29, 1, 3, W))
     if name == "training":       # a dumbbell
         return (rect(-30, -6, 60, 12, 6, W, O, sw) + rect(-44, -24, 16, 48, 6, W, O, sw)
                 + rect(28, -24, 16, 48, 6, W, O, sw))
@@ -305,9 +309,15 @@ def _icon_body(name: str) -> str:
     if name == "makeup":         # a lipstick
         return (rect(-16, -4, 32, 42, 6, W, O, sw) + rect(-12, -18, 24, 16, 3, tone("yellow", 0), O, 5)
                 + path("M -10,-18 L -10,-34 Q 0,-46 10,-38 L 10,-18 Z", "#ff6b8a", O, 5))
-    if name == "dressup":        # a dress
-        return (path("M -12,-40 L 12,-40 L 16,-16 L 38,38 L -38,38 L -16,-16 Z", W, O, sw)
-                + path("M -16,-16 Q 0,-8 16,-16", "none", O, 4) + circle(0, 8, 5, "#ff6b8a"))
+    if name == "dressup":        # a party dress: straps, a bodice, a bow at the waist, a full skirt
+        return (path("M -14,-42 L -10,-24 M 14,-42 L 10,-24", "none", O, 10)
+                + path("M -14,-42 L -10,-24 M 14,-42 L 10,-24", "none", W, 4)
+                + path("M -16,-26 Q 0,-18 16,-26 L 14,-4 L -14,-4 Z", W, O, sw)
+                + path("M -14,-4 L 14,-4 Q 30,16 42,36 Q 30,44 14,38 Q 0,46 -14,38 Q -30,44 -42,36 "
+                       "Q -30,16 -14,-4 Z", W, O, sw)
+                + path("M -22,22 Q -18,30 -24,38 M 0,20 L 0,40 M 22,22 Q 18,30 24,38", "none", O, 3)
+                + path("M 0,-4 L -14,-14 L -14,6 Z M 0,-4 L 14,-14 L 14,6 Z", "#ff6b8a", O, 3)
+                + circle(0, -4, 4, "#ff6b8a", O, 3))
     if name == "show":           # a microphone with a star
         return (rect(-12, -6, 24, 44, 8, W, O, sw) + circle(0, -22, 22, W, O, sw)
                 + path("M -14,-30 L 14,-30 M -16,-20 L 16,-20 M -14,-10 L 14,-10", "none", O, 3)
