@@ -2,6 +2,8 @@
 // a sound script is one the runner can obey without checking again.
 
 #include <algorithm>
+#include <climits>
+#include <string>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -31,9 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if ((command.name == "tap" || command.name == "wait") && !launched) std::abort();
     }
-    // Words found in the text are parsed the same way when the runner asks again.
+    // Words found in the text are parsed the same way when the runner asks again, and a duration
+    // the runner turns into frames fits the int that counts them.
+    auto frames = [](const std::string& word) {
+        auto seconds = automation::parseNumber(word);
+        if (!seconds || *seconds < 0 || *seconds * 60 > double(INT_MAX)) std::abort();
+    };
     for (const auto& command : script.commands) {
-        if (command.name == "wait" && !automation::parseNumber(command.args.at(0))) std::abort();
+        if (command.name == "wait") frames(command.args.at(0));
+        // A drag of paths to paths leaves no doubt which word is the duration.
+        if (command.name == "drag" && command.args.size() == 3 && !automation::parseNumber(command.args[0]))
+            frames(command.args[2]);
         if (command.name == "size" &&
             (!automation::parseInteger(command.args.at(0)) || !automation::parseInteger(command.args.at(1))))
             std::abort();

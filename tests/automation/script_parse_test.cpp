@@ -26,6 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"# comment\n\nlaunch\nwait soon\n", 4, "bad number \"soon\""},
                       Fault{"launch\nwait -1\n", 2, "out of range"},
                       Fault{"launch\nwait 1 2\n", 2, "takes 1 argument"},
+                      Fault{"launch\nwait 40000000\n", 2, "out of range"},
+                      Fault{"launch\ndrag a b 1e9\n", 2, "out of range"},
                       Fault{"size 720\n", 1, "takes 2 arguments"},
                       Fault{"size 0 1280\n", 1, "out of range"},
                       Fault{"launch\nsize 720 1280\n", 2, "must come before launch"},

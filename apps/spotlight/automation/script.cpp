@@ -30,6 +30,9 @@ namespace {
 
 enum class Phase { BeforeLaunch, AfterLaunch, Any };
 
+// The runner counts a duration's frames in an int; a longer one would wrap round to a wrong count.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
 struct Syntax {
     std::string_view name;
     Phase phase;
@@ -88,10 +91,10 @@ public:
         return fail(c_.name + " takes " + std::to_string(least) + " to " + std::to_string(most) +
                     " arguments, got " + std::to_string(n));
     }
-    bool number(size_t i, double least = -HUGE_VAL) {
+    bool number(size_t i, double least = -HUGE_VAL, double most = HUGE_VAL) {
         auto v = parseNumber(c_.args[i]);
         if (!v) return fail("bad number \"" + c_.args[i] + "\"");
-        if (*v < least) return fail("\"" + c_.args[i] + "\" is out of range");
+        if (*v < least || *v > most) return fail("\"" + c_.args[i] + "\" is out of range");
         return true;
     }
     bool integer(size_t i, long long least, long long most) {
@@ -163,7 +166,7 @@ std::string check(const Command& c) {
     } else if (n == "launch" || n == "background" || n == "foreground" || n == "back") {
         good = k.count(0, 0);
     } else if (n == "wait") {
-        good = k.count(1, 1) && k.number(0, 0);
+        good = k.count(1, 1) && k.number(0, 0, kMaxSeconds);
     } else if (n == "tap") {
         size_t i = 0;
         good = k.count(1, 2) && k.place(i, false) && (i == a.size() || k.fail("tap: too many arguments"));
@@ -172,7 +175,8 @@ std::string check(const Command& c) {
     } else if (n == "drag") {
         size_t i = 0;
         good = k.count(2, 6) && k.place(i, false) && k.place(i, true);
-        if (good && i < a.size()) good = k.number(i, 0) && (++i == a.size() || k.fail("drag: too many arguments"));
+        if (good && i < a.size())
+            good = k.number(i, 0, kMaxSeconds) && (++i == a.size() || k.fail("drag: too many arguments"));
     } else if (n == "callback") {
         good = k.count(1, 1) && k.oneOf(0, {"banner-loaded", "video-loaded", "video-closed"});
     } else if (n == "dump" || n == "calls" || n == "sounds" || n == "storedump" || n == "shot") {
