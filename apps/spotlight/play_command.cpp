@@ -173,6 +173,11 @@ int loop(int width, int height) {
         director.tick(dt);
         desktopHostFrame(dt);
         engine::presentFrame();
+        // Without vsync (a software renderer, a virtual display) nothing else holds the loop to
+        // the frame rate, and a spinning loop would take every core for frames nobody sees.
+        double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+        double wait = director.frameInterval() - spent;
+        if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
     }
 }
 
