@@ -85,6 +85,10 @@ def stores():
     damaged[600:620] = b"\xff" * 20
     write("store", "damaged_page.db", bytes(damaged))
     write("store", "header_only.db", good[:100])
+    # A write format newer than ours: SQLite reads such a file and refuses every write to it.
+    newer = bytearray(good)
+    newer[18:20] = b"\x26\x02"
+    write("store", "newer_write_format_wal.db", bytes(newer))
     write("store", "not_a_store.db", b"this is not a store\n")
     write("store", "empty.db", b"")
 

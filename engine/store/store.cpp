@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,13 @@ bool isDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
            primary == SQLITE_ERROR;
+}
+
+// A file we may write that SQLite still will not (its header names a newer write format) would
+// lose every value set from now on: a wreck like any other. A file the system forbids us to write
+// is not one. Known once the first page has been read.
+bool refusesWrites(sqlite3* db, const std::string& path) {
+    return sqlite3_db_readonly(db, "main") == 1 && ::access(path.c_str(), W_OK) == 0;
 }
 
 // Runs a statement that yields at most one row and returns its first column as text.
@@ -125,7 +133,7 @@ Store::Opened Store::openFile(const std::string& path) {
     // The check reads every page, so garbage and truncation show here rather than mid-game.
     auto check = singleText(db_, "PRAGMA integrity_check", rc);
     if (!check) return isDamage(rc) ? Opened::NotAStore : (fail("integrity check"), Opened::Failed);
-    if (*check != "ok") return Opened::NotAStore;
+    if (*check != "ok" || refusesWrites(db_, path)) return Opened::NotAStore;
 
     auto version = singleText(db_, "PRAGMA user_version", rc);
     auto objects = singleText(db_, "SELECT count(*) FROM sqlite_master", rc);

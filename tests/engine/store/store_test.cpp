@@ -210,8 +210,8 @@ std::string headerOnly(const std::string& path) {
     return bytes.substr(0, 100);
 }
 
-// A real store whose header names a schema format no SQLite knows.
-std::string unknownSchemaFormat(const std::string& path) {
+// The bytes of a real store of one value.
+std::string wholeStore(const std::string& path) {
     {
         Store s;
         s.open(path);
@@ -220,9 +220,16 @@ std::string unknownSchemaFormat(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     fs::remove(path);
-    bytes.replace(44, 4, "\xff\xff\xff\xff");
     return bytes;
 }
+
+// A real store whose header names a schema format no SQLite knows.
+std::string unknownSchemaFormat(const std::string& path) {
+    return wholeStore(path).replace(44, 4, "\xff\xff\xff\xff");
+}
+
+// A real store whose header names a write format newer than ours: SQLite reads it but never writes.
+std::string newerWriteFormat(const std::string& path) { return wholeStore(path).replace(18, 1, "\x26"); }
 
 class StoreBadFile : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -248,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreBadFile,
                          ::testing::Values(BadFile{"garbage", garbage}, BadFile{"truncated", truncatedStore},
                                            BadFile{"header only", headerOnly},
                                            BadFile{"other schema", otherSchema},
-                                           BadFile{"unknown schema format", unknownSchemaFormat}),
+                                           BadFile{"unknown schema format", unknownSchemaFormat},
+                                           BadFile{"newer write format", newerWriteFormat}),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              for (char& c : name) if (c == ' ') c = '_';
