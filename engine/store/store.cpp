@@ -258,7 +258,9 @@ std::vector<Store::Entry> Store::entries() const {
         if (!key || (type != kTypeBool && type != kTypeInt) || value < std::numeric_limits<int32_t>::min() ||
             value > std::numeric_limits<int32_t>::max())
             continue;
-        result.push_back({reinterpret_cast<const char*>(key), type == kTypeBool ? Entry::Type::Bool : Entry::Type::Int,
+        // Sized, not NUL-ended: a key with a NUL inside must list as the key it reads back under.
+        std::string name(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(all_, 0)));
+        result.push_back({std::move(name), type == kTypeBool ? Entry::Type::Bool : Entry::Type::Int,
                           static_cast<int32_t>(value)});
     }
     if (rc != SQLITE_DONE) fail("listing the keys");

@@ -127,6 +127,16 @@ TEST_F(StoreTest, KeysAreDataNeverStatements) {
     EXPECT_EQ(store_.entries().size(), 2u);
 }
 
+TEST_F(StoreTest, AKeyWithANulInsideListsWholeAndReadsBack) {
+    ASSERT_TRUE(store_.open(file_));
+    const std::string key("yinsi_agree\0x", 13);
+    store_.setInt(key, 5);
+    auto entries = store_.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, key);
+    EXPECT_EQ(store_.getInt(entries[0].key), 5);
+}
+
 TEST_F(StoreTest, AWriteIsOnDiskWhenTheSetterReturnsEvenIfTheProcessIsKilled) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
