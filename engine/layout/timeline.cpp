@@ -113,16 +113,25 @@ void Timeline::stop() {
     Action::stop();
 }
 
-void Timeline::bind() {
+void Timeline::showNow(Node* root) {
+    if (!root || target_) return;  // once running, the timeline shows its frames itself
+    target_ = root;
+    bind(false);  // what is missing is reported once, when the timeline starts
+    applyFrame(frame_);
+    bindings_.clear();
+    target_ = nullptr;
+}
+
+void Timeline::bind(bool reportMissing) {
     bindings_.assign(desc_->tracks.size(), {});
     for (size_t i = 0; i < desc_->tracks.size(); ++i) {
         const Track& track = desc_->tracks[i];
         Node* node = findByPath(target_, track.path);
         std::string where = "timeline \"" + desc_->source + "\": tracks[" + std::to_string(i) + "]: ";
         if (!node) {
-            logLine(where + "no node \"" + track.path + "\"");
+            if (reportMissing) logLine(where + "no node \"" + track.path + "\"");
         } else if (track.property == TrackProperty::Picture && !dynamic_cast<Sprite*>(node)) {
-            logLine(where + "\"" + track.path + "\" is not a sprite");
+            if (reportMissing) logLine(where + "\"" + track.path + "\" is not a sprite");
         } else {
             bindings_[i].node = node;
         }

@@ -32,6 +32,9 @@ public:
     bool play(std::string_view animation, bool loop);
     // Shows one frame and stops there.
     void showFrame(int frame);
+    // Shows the current frame on root at once. A timeline's first step comes with the next frame,
+    // so without this a freshly built layout is drawn once with its untimed values.
+    void showNow(Node* root);
     // Holds the frame being shown.
     void stopPlaying() { playing_ = false; }
 
@@ -60,7 +63,7 @@ private:
     };
     const Animation* findAnimation(std::string_view name) const;
     void begin(int from, int to, bool loop);
-    void bind();
+    void bind(bool reportMissing = true);
     void forgetApplied();
     int frameAt(long index) const;
     long lastFramesReached(long index) const;

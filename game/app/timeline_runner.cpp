@@ -17,8 +17,7 @@ void runLayoutTimeline(Node* node, std::string_view path, bool loop, int tag) {
     Timeline* timeline = loadTimeline(path);
     if (!timeline) return;
     timeline->setTag(tag);
-    // Run first, then play: the tracks bind to the node's children when it starts, and frame 0
-    // shows at once instead of one frame late.
     node->run(timeline);
     timeline->playFromStart(loop);
+    timeline->showNow(node);  // frame 0 is what the first drawing shows, not the untimed layout
 }
