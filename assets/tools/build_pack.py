@@ -28,9 +28,9 @@ def load_families(source: Path) -> None:
     sys.path.insert(0, str(source / "families"))
     for module_path in sorted((source / "families").glob("[!_]*.py")):
         pack.REGISTRY.family = module_path.stem
-        spec = importlib.util.spec_from_file_location(f"families.{module_path.stem}", module_path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(f"families.{module_path.stem}", module_path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
     # Hand-written layouts: assets/layouts/X.csb.json becomes common/X.csb.
     pack.REGISTRY.family = "layouts"
     for source_path in sorted((source / "layouts").rglob("*.json")):

@@ -118,8 +118,8 @@ def first_frame(doc):
     return out
 
 
-def layer(pack, spec, w, h, out):
-    file, align, how, *flags = spec.split(":")
+def layer(pack, layer_arg, w, h, out):
+    file, align, how, *flags = layer_arg.split(":")
     doc = json.loads(pack.find(file).read_text())
     root = doc["root"]
     s = max(w / DESIGN[0], h / DESIGN[1]) if how == "big" else min(w / DESIGN[0], h / DESIGN[1])
@@ -147,8 +147,8 @@ def main():
     w, h = (int(v) for v in args.size.split("x"))
     body = [f'<rect width="{w}" height="{h}" fill="#000"/>']
     pack = Pack(args.pack)
-    for spec in args.layers:
-        layer(pack, spec, w, h, body)
+    for layer_arg in args.layers:
+        layer(pack, layer_arg, w, h, body)
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}">' + "".join(body) + "</svg>")
     result = subprocess.run(["rsvg-convert", "-o", str(args.out)], input=svg.encode(), capture_output=True)
     if result.returncode:

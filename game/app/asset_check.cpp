@@ -237,19 +237,19 @@ std::string describe(const PathStep& s) {
 // A node as the game builds it: a Layout node becomes the root of the file it places, with the
 // Layout node's own name, tag and children over it.
 struct BuiltNode {
-    const NodeDescription* spec = nullptr;    // the node in its own file
+    const NodeDescription* desc = nullptr;    // the node in its own file
     const NodeDescription* placed = nullptr;  // a Layout node's: the root of the file it places
     std::vector<std::string> files;    // the files it sits inside, outermost first; its own last
 
     std::string name() const {
-        if (spec->name || !placed) return spec->name.value_or("");
+        if (desc->name || !placed) return desc->name.value_or("");
         return placed->name.value_or("");
     }
     int tag() const {
-        if (spec->tag || !placed) return spec->tag.value_or(-1);
+        if (desc->tag || !placed) return desc->tag.value_or(-1);
         return placed->tag.value_or(-1);
     }
-    NodeType type() const { return typeOf(placed ? placed->kind : spec->kind); }
+    NodeType type() const { return typeOf(placed ? placed->kind : desc->kind); }
 };
 
 class Checker {
@@ -455,10 +455,10 @@ private:
         return std::none_of(files.begin(), files.end(), [&](const std::string& f) { return resolve(f) == target; });
     }
 
-    BuiltNode place(const NodeDescription& spec, std::vector<std::string> files) {
-        BuiltNode b{&spec, nullptr, std::move(files)};
-        if (spec.kind != NodeKind::Layout || !placeable(spec.file, b.files)) return b;
-        if (const Entry& placed = entry(AssetKind::Layout, spec.file); placed.layout) b.placed = &placed.layout->root;
+    BuiltNode place(const NodeDescription& desc, std::vector<std::string> files) {
+        BuiltNode b{&desc, nullptr, std::move(files)};
+        if (desc.kind != NodeKind::Layout || !placeable(desc.file, b.files)) return b;
+        if (const Entry& placed = entry(AssetKind::Layout, desc.file); placed.layout) b.placed = &placed.layout->root;
         return b;
     }
 
@@ -467,10 +467,10 @@ private:
         std::vector<BuiltNode> out;
         if (n.placed) {
             std::vector<std::string> inside = n.files;
-            inside.push_back(n.spec->file);
+            inside.push_back(n.desc->file);
             for (const NodeDescription& c : n.placed->children) out.push_back(place(c, inside));
         }
-        for (const NodeDescription& c : n.spec->children) out.push_back(place(c, n.files));
+        for (const NodeDescription& c : n.desc->children) out.push_back(place(c, n.files));
         return out;
     }
 
@@ -523,7 +523,7 @@ private:
             where = "\"" + at.name() + "\"";
         }
         bool matches = row.type == NodeType::Any || row.type == at.type() ||
-                       (row.type == NodeType::Layout && at.spec->kind == NodeKind::Layout);
+                       (row.type == NodeType::Layout && at.desc->kind == NodeKind::Layout);
         if (!matches)
             report(file, "\"" + path + "\" is a " + std::string(typeName(at.type())) + "; the game needs a " +
                              std::string(typeName(row.type)) + " for " + std::string(row.usedFor));
