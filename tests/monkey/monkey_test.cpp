@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/monkey/watch.h"
 
 namespace {
@@ -20,6 +22,8 @@ struct Run {
     uint32_t seed;
     double seconds;  // game time
 };
+
+void PrintTo(const Run& run, std::ostream* out) { *out << "seed " << run.seed << " for " << run.seconds << " s"; }
 
 class Monkey : public Watch {
 public:
