@@ -16,8 +16,9 @@
 #include "engine/media/sprite.h"
 #include "game/views/base_view.h"
 
-// What becomes of the source node once its copy is back; other values leave it as it is.
-enum DROP_NODE_VISIBLE {
+// What becomes of the source node once its copy is back; other values leave it as it is (the
+// fixed underlying type makes them valid values).
+enum DROP_NODE_VISIBLE : int {
     DROP_NODE_SHOW = 0,  // the node and its shadow show again
     DROP_NODE_HIDE = 1,  // the node stays hidden (the item was used up)
 };

@@ -13,6 +13,15 @@ constexpr ContractRow kViews[] = {
     picture("head_guide.png", "the hand that hops over a spot, pointing down at its bottom centre"),
     picture("head_move.png", "the hand that slides a tool along, its fingertip at the top-left corner"),
 
+    // Drag and drop
+    picture("streak.png", "the ribbon of the fading trail that can follow a dragged item; white, tinted by the trail"),
+    sound("drop_music.mp3", "the pick-up of a dragged item"),
+
+    // Tool panels
+    picture("common/page_c.png", "the dot of the page on display under a paged tool panel"),
+    picture("common/page_n.png", "the dots of the other pages under a paged tool panel"),
+    sound("click_btn.mp3", "the tap on a tool"),
+
     // Effects
     particle("sanhua{}.plist", "the sparkle that greets a newly applied item, one picked at random")
         .numbered(1, 3),
