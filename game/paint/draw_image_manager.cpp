@@ -1,0 +1,87 @@
+#include "game/paint/draw_image_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+using namespace engine;
+
+int64_t DrawImageManager::floorSqrt(int64_t v) {
+    auto h = int64_t(std::sqrt(double(v)));
+    while (h * h > v) --h;
+    while ((h + 1) * (h + 1) <= v) ++h;
+    return h;
+}
+
+Image* DrawImageManager::getInitImageIcon(const std::string& file) {
+    for (CachedImage& entry : initImages_)
+        if (entry.name == file) return entry.image.get();
+    initImages_.push_back({file, Image::fromFile(file), false});
+    return initImages_.back().image.get();
+}
+
+Image* DrawImageManager::getDrawImageIcon(const std::string& file) {
+    for (CachedImage& entry : drawImages_)
+        if (entry.name == file) return entry.image.get();
+    drawImages_.push_back({file, Image::fromFile(file), false});
+    return drawImages_.back().image.get();
+}
+
+bool DrawImageManager::isPaintable() {
+    Image* init = getInitImage();
+    Image* paint = getDrawImage();
+    // A picture that could not be decoded was logged by the decoder; it holds no pixel to paint.
+    if (!init || !paint || init->empty() || paint->empty()) return false;
+    if (init->width() != paint->width() || init->height() != paint->height()) {
+        std::string initName, paintName;
+        for (const CachedImage& e : initImages_)
+            if (e.image.get() == init) initName = e.name;
+        for (const CachedImage& e : drawImages_)
+            if (e.image.get() == paint) paintName = e.name;
+        refuseOnce("painting refused: " + initName + " is " + std::to_string(init->width()) + "x" +
+                   std::to_string(init->height()) + ", " + paintName + " is " + std::to_string(paint->width()) +
+                   "x" + std::to_string(paint->height()));
+        return false;
+    }
+    if (getRadius() < 1) {
+        refuseOnce("painting refused: brush radius " + std::to_string(getRadius()));
+        return false;
+    }
+    return true;
+}
+
+void DrawImageManager::refuseOnce(const std::string& why) {
+    if (std::find(refused_.begin(), refused_.end(), why) != refused_.end()) return;
+    refused_.push_back(why);
+    logLine(why);
+}
+
+bool DrawImageManager::rowRange(const DrawRect& rect, int32_t& y0, int32_t& y1) const {
+    y0 = std::max(rect.minY, int32_t(0));
+    y1 = std::min(rect.maxY, int32_t(initImage_->height() - 1));
+    return y0 <= y1;
+}
+
+bool DrawImageManager::rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int32_t& x1) const {
+    int64_t lo = rect.minX, hi = rect.maxX;
+    if (rect.disc) {
+        int64_t r = getRadius(), dy = int64_t(y) - rect.centreY;
+        int64_t room = r * r - dy * dy;  // (x - cx)^2 must stay strictly below this
+        if (room <= 0) return false;
+        int64_t half = floorSqrt(room - 1);
+        lo = std::max(lo, int64_t(rect.centreX) - half);
+        hi = std::min(hi, int64_t(rect.centreX) + half);
+    }
+    lo = std::max<int64_t>(lo, 0);
+    hi = std::min<int64_t>(hi, initImage_->width() - 1);
+    if (lo > hi) return false;
+    x0 = int32_t(lo);
+    x1 = int32_t(hi);
+    return true;
+}
+
+void DrawImageManager::markPainted(const Image* image) {
+    for (CachedImage& entry : initImages_)
+        if (entry.image.get() == image) entry.painted = true;
+}

@@ -1,0 +1,145 @@
+#include "game/paint/draw_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/media/texture.h"
+
+using namespace engine;
+
+namespace {
+
+// Half the width of a path band in copy mode; the other modes lay a line one pixel wide.
+constexpr int32_t kCopyBand = 5;
+// Far enough outside any picture (pictures are at most 4096 pixels a side) that clamping there
+// changes nothing painted, and near enough that pixel arithmetic cannot overflow.
+constexpr double kFar = 1 << 24;
+// Brush steps a texture refresh waits for: uploading the picture is the dear part of a step.
+constexpr int32_t kStepsPerRefresh = 2;
+
+int32_t toPixel(double v) { return int32_t(std::floor(std::clamp(v, -kFar, kFar))); }
+
+}  // namespace
+
+DrawManager* DrawManager::getInstance() {
+    static DrawManager* instance = new DrawManager();
+    return instance;
+}
+
+void DrawManager::onDrawBegan(Vec2 point) { lastPoint_ = point; }
+
+void DrawManager::onDrawImage(Sprite* sprite, Vec2 point, const std::string& initFile, const std::string& drawFile,
+                              DRAWTYPE type, int32_t radius, bool isAuto) {
+    if (!sprite) return;
+    setIsAuto(isAuto);
+    setRadius(radius);
+    setDrawType(type);
+    setInitImage(getInitImageIcon(initFile));
+    setDrawImage(getDrawImageIcon(drawFile));
+
+    rects_.clear();
+    Vec2 from = sprite->toLocal(lastPoint_), to = sprite->toLocal(point);
+    lastPoint_ = point;
+    if (std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y))
+        addStepRects(from, to);
+
+    switch (getDrawType()) {
+    case DRAW_COPY: onCopyPass(); break;
+    case DRAW_COVER: onCoverPass(); break;
+    case DRAW_CLEAR: onClearPass(); break;
+    default:
+        changed_ = false;
+        refuseOnce("painting refused: mode " + std::to_string(int(getDrawType())));
+        break;
+    }
+    rects_.clear();
+    if (changed_) markPainted(getInitImage());
+    onShowPainting(sprite);
+}
+
+void DrawManager::addStepRects(Vec2 from, Vec2 to) {
+    const int32_t r = std::max(getRadius(), int32_t(0));
+    const int32_t b = getDrawType() == DRAW_COPY ? kCopyBand : 0;
+    // Pixel coordinates are floored, not truncated: a finger just off the left or bottom edge
+    // stands on column or row -1, not on the picture's first one.
+    rects_.push_back({toPixel(double(to.x) - r), toPixel(double(to.x) + r), toPixel(double(to.y) - r),
+                      toPixel(double(to.y) + r), toPixel(to.x), toPixel(to.y), true});
+    if (!getIsAuto()) return;
+
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const double nx = std::trunc(std::fabs(dx)), ny = std::trunc(std::fabs(dy));
+    const double width = getInitImage() ? getInitImage()->width() : 0;
+    const double height = getInitImage() ? getInitImage()->height() : 0;
+    // Only the points whose band can reach the picture are walked, so a wild last point (a
+    // stroke that never began) costs no more than a stroke across the picture.
+    auto walked = [](double start, double dir, double reach, double size, double n, double& k0, double& k1) {
+        // start + dir * k must lie within [-reach - 1, size + reach + 1]
+        double a = (-reach - 1 - start) * dir, c = (size + reach + 1 - start) * dir;
+        k0 = std::max(0.0, std::floor(std::min(a, c)));
+        k1 = std::min(n, std::ceil(std::max(a, c)));
+    };
+    double k0, k1;
+    if (nx > ny) {
+        // Mostly horizontal: one band a pixel further along x each time.
+        const double dir = dx > 0 ? 1 : -1, slope = dy / dx;
+        walked(from.x, dir, b, width, nx, k0, k1);
+        for (double k = k0; k <= k1; ++k) {
+            const double s = dir * k;
+            addBand(from.x + s, from.y + slope * s, b, r);
+        }
+    } else {
+        // Mostly vertical, 45 degrees and the path of no length: a band a pixel further along y.
+        const double dir = dy > 0 ? 1 : -1, slope = dy / dx;
+        walked(from.y, dir, b, height, ny, k0, k1);
+        for (double k = k0; k <= k1; ++k) {
+            const double s = dir * k;
+            // The first point is the start itself: with no sideways move the slope is not a number.
+            addBand(k == 0 ? from.x : from.x + s / slope, from.y + s, r, b);
+        }
+    }
+}
+
+void DrawManager::addBand(double x, double y, int32_t halfWidth, int32_t halfHeight) {
+    const int32_t px = toPixel(x), py = toPixel(y);
+    rects_.push_back({px - halfWidth, px + halfWidth, py - halfHeight, py + halfHeight, px, py, false});
+}
+
+void DrawManager::onShowPainting(Sprite* sprite) {
+    if (changed_) {
+        // Painting waiting for another sprite goes up first, so no stroke's last steps are lost.
+        if (unshown_ && (unshownSprite_.get() != sprite || unshownImage_ != getInitImage())) onRefreshTexture();
+        unshown_ = true;
+        unshownSprite_ = sprite;
+        unshownImage_ = getInitImage();
+    }
+    // A continuous stroke refreshes the texture on every third step.
+    if (getDrawLockNum() >= kStepsPerRefresh && unshown_) {
+        onRefreshTexture();
+        setDrawLockNum(0);
+    } else {
+        setDrawLockNum(getDrawLockNum() + 1);
+    }
+}
+
+void DrawManager::onRefreshTexture() {
+    if (!unshown_) return;
+    unshown_ = false;
+    if (Ref<Sprite> sprite = unshownSprite_.lock()) sprite->setTexture(Texture::create(unshownImage_));
+}
+
+void DrawManager::onDrawEnd() {
+    // Without this the last one or two steps of a stroke would show only with the next stroke.
+    if (!unshown_) return;
+    onRefreshTexture();
+    setDrawLockNum(0);
+}
+
+void DrawManager::onClearDrawImage(const std::string& file) {
+    for (CachedImage& entry : initImages_) {
+        if (entry.name != file || !entry.painted) continue;
+        // Decoded into the same picture, which the cache and the current step keep pointing at.
+        entry.image->reload(file);
+        entry.painted = false;
+        if (unshownImage_ == entry.image.get()) unshown_ = false;
+    }
+}

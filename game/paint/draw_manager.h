@@ -1,0 +1,44 @@
+#pragma once
+// Reveal painting: every brush step copies the paint picture, inside the brush and along the path
+// from the previous brush position, into the working copy of the initial picture, which then
+// becomes the sprite's texture.
+
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+#include "engine/media/sprite.h"
+#include "game/paint/draw_copy_manager.h"
+
+class DrawManager final : public DrawCopyManager {
+public:
+    static DrawManager* getInstance();
+
+    // Starts a stroke at a touch location in world space.
+    void onDrawBegan(engine::Vec2 point);
+    // One brush step on sprite from the last point to point (world space), revealing the paint
+    // file into the working copy of the initial file.
+    void onDrawImage(engine::Sprite* sprite, engine::Vec2 point, const std::string& initFile,
+                     const std::string& drawFile, DRAWTYPE type, int32_t radius, bool isAuto);
+    // Ends a stroke: whatever it painted since the last refresh is shown now.
+    void onDrawEnd();
+    // Forgets what was painted on the working picture of file. The sprite showing it keeps its
+    // texture until its tool gives it a fresh one.
+    void onClearDrawImage(const std::string& file);
+
+private:
+    DrawManager() = default;
+    ~DrawManager() = delete;
+
+    // The rectangles of a step from -> to, in node space.
+    void addStepRects(engine::Vec2 from, engine::Vec2 to);
+    void addBand(double x, double y, int32_t halfWidth, int32_t halfHeight);
+    void onShowPainting(engine::Sprite* sprite);
+    void onRefreshTexture();
+
+    engine::Vec2 lastPoint_;
+    // Painting not on screen yet: the sprite that shows it and its working picture.
+    bool unshown_ = false;
+    engine::WeakRef<engine::Sprite> unshownSprite_;
+    engine::Image* unshownImage_ = nullptr;
+};
