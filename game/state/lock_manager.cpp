@@ -11,6 +11,7 @@
 #include "game/state/sound_manager.h"
 #include "game/state/video_fail_view.h"
 #include "game/state/video_loading_view.h"
+#include "game/views/list_icon_view.h"
 
 namespace {
 
@@ -129,4 +130,20 @@ void LockManager::removeIconLock(engine::Node* icon, std::string_view iconName, 
 
 void LockManager::removeNodeLock(engine::Node* node) {
     if (node) removeLock(node, node->name(), node->tag());
+}
+
+bool LockManager::getIconIsLock(const ListIconView* icon) const {
+    return icon && getIsLock(icon->getIconName(), icon->getIconNum());
+}
+
+void LockManager::addIconLock(ListIconView* icon) {
+    if (icon) addIconLock(icon, icon->getIconName(), icon->getIconNum());
+}
+
+void LockManager::onClickIconLock(ListIconView* icon) {
+    if (icon) onClickIconLock(icon, icon->getIconName(), icon->getIconNum());
+}
+
+void LockManager::removeIconLock(ListIconView* icon) {
+    if (icon) removeIconLock(icon, icon->getIconName(), icon->getIconNum());
 }

@@ -11,6 +11,8 @@
 #include "engine/core/object.h"
 #include "game/state/lock_type.h"
 
+class ListIconView;
+
 class LockManager {
 public:
     // The lock badge's node name, by which a lock is found and taken off its item.
@@ -33,17 +35,24 @@ public:
     bool getNodeIsLock(const engine::Node* node) const;
     // List icons report their kind and number themselves.
     bool getIconIsLock(std::string_view iconName, int32_t iconNumber) const { return getIsLock(iconName, iconNumber); }
+    bool getIconIsLock(const ListIconView* icon) const;
 
     void addIconLock(engine::Node* icon, std::string_view iconName, int32_t iconNumber);
     void addNodeLock(engine::Node* node);
+    // The badge of a locked list icon, at half its width and 0.4 of its height.
+    void addIconLock(ListIconView* icon);
 
     void onClickIconLock(engine::Node* icon, std::string_view iconName, int32_t iconNumber);
     void onClickNodeLock(engine::Node* node);
+    // A tap on a locked list icon: remember it and offer the video that opens it.
+    void onClickIconLock(ListIconView* icon);
     void onRewardVideoOpen(std::string_view name, int32_t number);
     void onRewardVideoClose();
 
     void removeIconLock(engine::Node* icon, std::string_view iconName, int32_t iconNumber);
     void removeNodeLock(engine::Node* node);
+    // Opens the icon's item for the rest of the run, in this list and every later one.
+    void removeIconLock(ListIconView* icon);
 
     const std::vector<LOCK_TYPE>& getLocks() const { return locks_; }
     // A fresh launch in the same process: all 48 locks again, nothing remembered.
