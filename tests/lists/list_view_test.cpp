@@ -326,5 +326,55 @@ TEST_F(ListTest, TheListIsAskedBeforeTheScreensAndKeepsWhatItTakes) {
     EXPECT_EQ(screen->offered, 1);
 }
 
+TEST_F(ListTest, AListThatComesBackWhileSlidOutStillSlidesHomeToItsLayoutPlace) {
+    TestList* list = showList(kHair, 2);
+    list->onListVisible(true);
+    game.wait(0.6);
+    list->onListVisible(false);
+    game.wait(0.7);
+    engine::Ref<TestList> keep(list);
+    list->removeFromParent(false);
+    MainLayer::getInstance()->addChild(list);
+    list->onListVisible(true);
+    game.wait(0.55);
+    EXPECT_EQ(list->getUINode()->position(), TestList::kHome);
+}
+
+// An item whose choice moves the list on to another kind of items, as a step's kind buttons do.
+class SwitchingIcon : public TestIcon {
+public:
+    static SwitchingIcon* create() { return BaseView::make<SwitchingIcon>(); }
+    void onClick() override {
+        TestIcon::onClick();
+        std::vector<ListIconView*> next = {framedIcon("icon_makeup_kouhong", 1, {80, 100})};
+        static_cast<ListView*>(getListView())->addIconView(next, LIST_VERTICAL);
+    }
+
+protected:
+    friend class BaseView;
+    SwitchingIcon() = default;
+};
+
+TEST_F(ListTest, AnItemWhoseChoiceReplacesTheListFinishesItsTapSafely) {
+    TestList* list = TestList::create(1);
+    MainLayer::getInstance()->addChild(list);
+    SwitchingIcon* icon = SwitchingIcon::create();
+    icon->setIconName(kHair);
+    icon->setIconNum(1);
+    icon->addFile("lock_ad.png", 1);
+    icon->setListView(list);
+    std::vector<ListIconView*> given = {icon};
+    list->addIconView(given, LIST_VERTICAL);
+    game.frames(1);
+    engine::WeakRef<SwitchingIcon> weak(icon);
+    game.tap(game.centreOf(*icon));
+    game.frames(2);
+    EXPECT_FALSE(weak.alive());
+    ASSERT_EQ(list->icons().size(), 1u);
+    EXPECT_EQ(list->icons()[0]->getIconName(), "icon_makeup_kouhong");
+    game.tap(game.centreOf(*list->icons()[0]));  // the new table answers
+    EXPECT_EQ(list->icons()[0]->childByName("icon_bg")->color(), ListIconView::kSelectedColor);
+}
+
 }  // namespace
 }  // namespace lists_test
