@@ -5,7 +5,8 @@ Each hand is drawn pointing straight up with its fingertip at (0, 0), then turne
 the fingertip lands on the picture's anchor point, which the code puts on the target: the tap hand
 at (0.25, 0.7), the jumping hand at its bottom centre, the moving hand at its top-left corner."""
 
-from spotlight_assets import pack, svg
+from spotlight_assets import pack, particles, svg
+from spotlight_assets.particles import colour
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE, SKIN
 from spotlight_assets.synth import Clip, hz, voice, noise, BELL, PLUCK
 
@@ -77,33 +78,10 @@ pack.picture(C + "lizi/sanhua_sparkle.png", doc(48, 48, svg.sparkle(24, 24, 23, 
 pack.picture(C + "lizi/sanhua_heart.png", doc(44, 44, svg.heart(22, 23, 38, "cream", outline=False)))
 
 
-def colour(rgba):
-    return [float(c) for c in rgba]
-
-
-def scatter(texture, count, speed, size, tint, tint_variance, spin=360.0, life=0.8, gravity=-260.0):
-    """A shower around the item: thrown up and out at once, turning as it falls and fades."""
-    r, g, b = tint
-    return {
-        "texture": texture,
-        "maxParticles": count,
-        "emissionRate": 0.0,  # the whole batch at the first frame
-        "duration": 0.0,
-        "life": life, "lifeVariance": life * 0.3,
-        "speed": speed, "speedVariance": speed * 0.4,
-        "angle": 90.0, "angleVariance": 180.0,
-        "gravityX": 0.0, "gravityY": gravity,
-        "positionVarianceX": 24.0, "positionVarianceY": 24.0,
-        "startSize": size, "startSizeVariance": size * 0.3,
-        "endSize": size * 0.4, "endSizeVariance": size * 0.1,
-        "startSpin": 0.0, "startSpinVariance": 90.0,
-        "endSpin": spin, "endSpinVariance": spin * 0.5,
-        "startColor": colour((r, g, b, 1.0)),
-        "startColorVariance": colour((0.0, *tint_variance, 0.0)),
-        "endColor": colour((r, g, b, 0.0)),
-        "endColorVariance": colour((0.0, *tint_variance, 0.0)),
-        "positionType": "world",
-    }
+def scatter(texture, count, speed, size, tint, tint_variance, spin=360.0, life=0.8, gravity=260.0):
+    """A shower around the item: thrown up and out at once, turning as it falls and fades away."""
+    return particles.burst(texture, count, speed, size, tint, tint_variance, life=life, gravity=gravity,
+                           spread=24.0, spin=spin, spin_variance=spin * 0.5, end_opacity=0.0)
 
 
 # Three showers, one picked at random each time, so repeated choices do not look the same. The
