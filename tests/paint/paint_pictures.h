@@ -25,10 +25,22 @@ constexpr Rgba kBare{10, 20, 30, 255};
 // wrong place shows.
 inline Rgba paintAt(int x, int y) { return {uint8_t(100 + x), uint8_t(100 + y), 7, uint8_t(200 + (x + y) % 50)}; }
 
+inline std::filesystem::path pictureDir() {
+    return std::filesystem::temp_directory_path() / ("paint_test_" + std::to_string(::getpid()));
+}
+
+// The pictures go with the process.
+inline const struct PictureDirRemover {
+    ~PictureDirRemover() {
+        std::error_code ignored;
+        std::filesystem::remove_all(pictureDir(), ignored);
+    }
+} kPictureDirRemover;
+
 // A file name no other test uses: the painting caches live for the whole process.
 inline std::string freshPath(const std::string& what) {
     static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() / ("paint_test_" + std::to_string(::getpid()));
+    auto dir = pictureDir();
     std::filesystem::create_directories(dir);
     return (dir / (what + std::to_string(counter++) + ".png")).string();
 }
