@@ -1,28 +1,15 @@
 // spotlight assets check [--pack DIR]: checks an asset pack against every name the code looks up.
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "apps/spotlight/commands.h"
+#include "engine/io/files.h"
 #include "game/app/asset_check.h"
 #include "game/app/asset_contract.h"
-
-namespace {
-
-// Without --pack: the pack that SPOTLIGHT_PACK names, else the one built beside the executable.
-std::string defaultPack() {
-    if (const char* env = std::getenv("SPOTLIGHT_PACK"); env && *env) return env;
-    std::error_code ec;
-    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    if (!ec) return (exe.parent_path() / "pack").string();
-    return "pack";
-}
-
-}  // namespace
 
 int runAssetsCheck(int argc, char** argv) {
     std::string pack;
@@ -34,7 +21,7 @@ int runAssetsCheck(int argc, char** argv) {
             return 2;
         }
     }
-    if (pack.empty()) pack = defaultPack();
+    pack = engine::Files::locatePack(pack);
     std::error_code ec;
     if (!std::filesystem::is_directory(pack, ec)) {
         std::fprintf(stderr, "assets check: %s is not a folder; give the pack with --pack DIR\n", pack.c_str());
