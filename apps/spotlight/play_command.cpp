@@ -68,13 +68,6 @@ bool parse(int argc, char** argv, PlayOptions& o, int& status) {
     return true;
 }
 
-std::string defaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base = xdg && *xdg ? xdg : home ? std::filesystem::path(home) / ".local/share" : ".";
-    return (base / "spotlight").string();
-}
-
 // The window at the game's size, shrunk to fit the display it opens on.
 SDL_Window* openWindow(int width, int height) {
     float scale = 1;
@@ -218,7 +211,7 @@ int runPlay(int argc, char** argv) {
     director.setFrameInterval(1.0f / 60.0f);
     engine::Files::instance().setRoot(engine::Files::locatePack(options.pack));
     choosePlayPromotionServer(options.promoServer);
-    std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::string dataDir = options.dataDir.empty() ? engine::Store::defaultDirectory() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Store::instance().open((std::filesystem::path(dataDir) / engine::Store::kFileName).string());
