@@ -9,6 +9,7 @@
 #include "game/promotion/tui_chu_view.h"
 #include "game/rewards/trophy_manager.h"
 #include "game/rewards/trophy_view.h"
+#include "game/steps/practice/practice_view.h"
 #include "game/state/lock_manager.h"
 #include "game/views/base_view.h"
 
@@ -38,7 +39,18 @@ void sideRewardVideoClose() { LockManager::getInstance()->onRewardVideoClose(); 
 
 // ---- step screens: to be completed with their steps --------------------------------------------
 
-BaseView* stepCreateView(int scene) { return scene == 11 ? TrophyView::create() : nullptr; }
+BaseView* stepCreateView(int scene) {
+    switch (scene) {
+    case 7: return PracticeView::create();
+    case 11: return TrophyView::create();
+    default: return nullptr;
+    }
+}
 void stepSaveMadeUpFace(engine::Node* currentScreen) {}  // SaveFaceView::onSaveFace on a MakeUpView
 // The bar's next on a screen that is not the practice screen's leads nowhere: false.
-bool stepPracticeNext(engine::Node* currentScreen) { return false; }
+bool stepPracticeNext(engine::Node* currentScreen) {
+    auto* practice = dynamic_cast<PracticeView*>(currentScreen);
+    if (!practice) return false;
+    practice->onDecodeScene();
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The practice screen: the dance game first, then, when the next button is pressed, the piano
+// game in the same scene; the next button after the piano game leads to the map.
+
+#include "game/views/base_view.h"
+
+class PracticeView : public BaseView {
+public:
+    static PracticeView* create() { return make<PracticeView>(); }
+    void onRun() override;
+
+    void addTiaoWu();
+    void addGangQin();
+    // The button bar's next button while this screen is shown.
+    void onDecodeScene();
+
+    bool getIsTiaoWu() const { return isTiaoWu_; }
+    void setIsTiaoWu(bool tiaoWu) { isTiaoWu_ = tiaoWu; }
+
+private:
+    template <class T, class... A> friend T* BaseView::make(A&&...);
+    PracticeView() = default;
+
+    bool isTiaoWu_ = false;
+};

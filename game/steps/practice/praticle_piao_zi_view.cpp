@@ -1,0 +1,57 @@
+#include "game/steps/practice/praticle_piao_zi_view.h"
+
+#include "engine/actions/action.h"
+#include "engine/media/sprite.h"
+#include "game/app/screen_manager.h"
+
+using namespace engine;
+
+namespace {
+constexpr char kPerfect[] = "3/gangqin/ui/perfect.png";
+constexpr char kPerfectHalo[] = "3/gangqin/ui/perfectbeiguang.png";
+constexpr char kGood[] = "3/gangqin/ui/good.png";
+constexpr char kMiss[] = "3/gangqin/ui/miss.png";
+constexpr float kPopSeconds = 0.5f;
+constexpr float kFloatSeconds = 1.0f;
+constexpr float kFloatRise = 200;
+}  // namespace
+
+Node* PraticlePiaoZiView::addJudgement(const char* picture, Vec2 position) {
+    Sprite* word = Sprite::create(picture);
+    if (!word) return nullptr;
+    // The halo is a child of the word, so it fades out with it.
+    word->setCascadesOpacity(true);
+    addChild(word);
+    word->setPosition(position);
+    word->setScale(0);
+    float small = ScreenManager::getScreenSmallScale680_1024();
+    // Each word owns its whole life, so words in quick succession never wait for each other.
+    word->run(act::sequence({
+        act::backOut(act::scaleTo(kPopSeconds, small)),
+        act::together({act::moveBy(kFloatSeconds, Vec2(0, kFloatRise)), act::fadeTo(kFloatSeconds, 0)}),
+        act::removeSelf(),
+    }));
+    return word;
+}
+
+void PraticlePiaoZiView::addPerfect(Vec2 position) {
+    Node* word = addJudgement(kPerfect, position);
+    if (!word) return;
+    Sprite* halo = Sprite::create(kPerfectHalo);
+    if (!halo) return;
+    Size size = word->contentSize();
+    word->addChild(halo, -1);
+    halo->setPosition(size.width * 0.5f, size.height * 0.5f);
+    // Reset to 0 after each turn, so the angle never grows without bound.
+    halo->run(act::forever(act::sequence({
+        act::rotateTo(0.5f, 180),
+        act::rotateTo(0.5f, 360),
+        act::call([h = WeakRef<Node>(halo)] {
+            if (Node* n = h.get()) n->setRotation(0);
+        }),
+    })));
+}
+
+void PraticlePiaoZiView::addGood(Vec2 position) { addJudgement(kGood, position); }
+
+void PraticlePiaoZiView::addMiss(Vec2 position) { addJudgement(kMiss, position); }
