@@ -9,6 +9,7 @@ std::span<const ContractTable> assetContract() {
         {"screenshot", printScreenAssets()},
         {"promotion", promotionAssets()},
         {"views", viewsAssets()},
+        {"practice", practiceAssets()},
     };
     return kTables;
 }

@@ -94,3 +94,4 @@ std::span<const ContractRow> trophyAssets();       // game/rewards/trophy_assets
 std::span<const ContractRow> printScreenAssets();  // game/platform/print_screen_assets.cpp
 std::span<const ContractRow> promotionAssets();    // game/promotion/promotion_assets.cpp
 std::span<const ContractRow> viewsAssets();        // game/views/views_assets.cpp
+std::span<const ContractRow> practiceAssets();     // game/steps/practice/practice_assets.cpp
