@@ -10,6 +10,7 @@
 #include "game/rewards/trophy_manager.h"
 #include "game/rewards/trophy_view.h"
 #include "game/steps/practice/practice_view.h"
+#include "game/steps/training/train_view.h"
 #include "game/state/lock_manager.h"
 #include "game/views/base_view.h"
 
@@ -41,6 +42,7 @@ void sideRewardVideoClose() { LockManager::getInstance()->onRewardVideoClose(); 
 
 BaseView* stepCreateView(int scene) {
     switch (scene) {
+    case 6: return TrainView::create();
     case 7: return PracticeView::create();
     case 11: return TrophyView::create();
     default: return nullptr;

@@ -1,0 +1,87 @@
+"""Layouts of the training step: the gym, the screen with the girl, her mat, the five dotted hints
+and the progress bar, and the nine movements she plays in "animate"."""
+
+from spotlight_assets import pack, layout as L
+
+from _training_geometry import POSE_AT, POSE_ANCHOR
+
+C = "common/"
+P = "2/"
+
+pack.layout(C + "2_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
+
+# ---- the hints: each group's dots in tracing order, drawn along the movement they start -----------
+# Positions are screen units (y up) around the girl, who stands on (340, 120) with her face at
+# (340, 649). The first dot of a path sits where the movement begins.
+HINTS = {
+    # forward bend: from above her head, over and down in front of her
+    "tishi1": [(330, 860), (410, 850), (480, 800), (520, 720), (540, 630), (545, 540), (540, 450)],
+    # stand up from the bend: the same way back, up to above her head
+    "tishi5": [(540, 420), (548, 510), (545, 600), (520, 690), (470, 770), (400, 825), (330, 850)],
+    # crawl: along the mat from behind her to in front of her
+    "tishi6": [(130, 300), (210, 300), (290, 300), (370, 300), (450, 300), (530, 300)],
+    # back bend: from above her head backwards and down behind her
+    "tishi3": [(350, 860), (270, 850), (200, 800), (155, 720), (135, 630), (130, 540), (135, 450)],
+    # leg raise: from her foot forwards and up to the height of her hips
+    "tishi4": [(400, 170), (470, 210), (525, 270), (560, 345), (575, 425)],
+}
+
+
+def hint(name, dots):
+    cx = sum(x for x, _ in dots) / len(dots)
+    cy = sum(y for _, y in dots) / len(dots)
+    # The group sits at the path's middle, so it pops in from there. The ring keeps its own
+    # opacity: the dot itself stays invisible until it is traced, its ring shows the way.
+    return L.node(name, (cx, cy), [
+        L.sprite(f"dian{i}", P + "dot.png", (x - cx, y - cy), cascadeOpacity=False,
+                 children=[L.sprite("ring", P + "dot_ring.png", (32, 32))])
+        for i, (x, y) in enumerate(dots, 1)])
+
+
+screen = L.root([
+    L.sprite("dian", P + "dian.png", (340, 110)),
+    L.sprite("zhengmian", P + "girl_front.png", POSE_AT, anchor=POSE_ANCHOR),
+    L.node("animate"),
+    *[hint(name, dots) for name, dots in HINTS.items()],
+    L.node("jindu", (340, 900), [
+        L.sprite("di", P + "jindu_di.png", (0, 0)),
+        L.node("pro", type="LoadingBar", picture=P + "jindu_pro.png", anchor=(0.5, 0.5), size=(400, 44),
+               percent=0),
+        L.sprite("star", P + "jindu_star.png", (222, 4)),
+    ]),
+])
+
+# The screen's loop: she breathes while she waits, the first dot of every path beckons, and the
+# bar's star twinkles. Nothing here touches a dot's opacity or a group's visibility, which are the
+# step's state.
+LOOP = 120
+tracks = [L.track("zhengmian", "scale", L.key(0, [1, 1], "inOut"), L.key(60, [1.01, 1.018], "inOut"),
+                  L.key(LOOP, [1, 1]))]
+for name in HINTS:
+    tracks.append(L.track(f"{name}/dian1/ring", "scale", L.key(0, [1, 1], "inOut"),
+                          L.key(30, [1.3, 1.3], "inOut"), L.key(60, [1, 1]), L.key(LOOP, [1, 1])))
+tracks.append(L.track("jindu/star", "rotation", L.key(0, -10, "inOut"), L.key(60, 10, "inOut"), L.key(LOOP, -10)))
+pack.layout(C + "2.csb", L.document(screen, duration=LOOP, tracks=tracks))
+
+# ---- the movements: the girl's pose pictures in turn, each file's timeline named after it ---------
+# Frames at 60 a second; each movement lasts as long as it is shown before the next takes over.
+MOVEMENTS = {
+    "2_zhuanshen_animate": [(0, "front"), (5, "side"), (10, "side")],
+    "2_wanyao_1_animate": [(0, "side"), (22, "bend1"), (48, "bend2"), (92, "bend3"), (116, "bend2"), (144, "bend2")],
+    "2_wanyao_2_animate": [(0, "bend2"), (12, "bend3"), (24, "bend2"), (30, "bend2")],
+    "2_wanyao_qili_animate": [(0, "bend2"), (30, "bend1"), (62, "side"), (100, "side")],
+    "2_xiapa_1_animate": [(0, "side"), (20, "kneel"), (44, "prone"), (60, "prone")],
+    "2_xiapa_2_animate": [(0, "prone"), (10, "crawl1"), (22, "crawl2"), (34, "crawl1"), (46, "crawl2"),
+                          (58, "prone"), (60, "prone")],
+    "2_xiayao_animate": [(0, "side"), (26, "armsup"), (62, "arch1"), (100, "arch2"), (205, "arch2")],
+    "2_xiayao_qili_animate": [(0, "arch2"), (40, "arch1"), (80, "armsup"), (116, "side"), (145, "side")],
+    "2_taitui_animate": [(0, "side"), (20, "leg1"), (40, "leg2"), (100, "leg1"), (122, "side"), (144, "side")],
+}
+for name, keys in MOVEMENTS.items():
+    first = keys[0][1]
+    end = keys[-1][0]
+    girl = L.sprite("girl", f"{P}girl_{first}.png", POSE_AT, anchor=POSE_ANCHOR)
+    pack.layout(f"{C}{name}.csb", L.document(
+        L.root([girl]), duration=end,
+        tracks=[L.track("girl", "picture", *[L.key(f, f"{P}girl_{pose}.png") for f, pose in keys])],
+        animations=[{"name": name, "from": 0, "to": end}]))
