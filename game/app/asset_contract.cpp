@@ -10,6 +10,7 @@ std::span<const ContractTable> assetContract() {
         {"promotion", promotionAssets()},
         {"views", viewsAssets()},
         {"practice", practiceAssets()},
+        {"training", trainingAssets()},
     };
     return kTables;
 }

@@ -95,3 +95,4 @@ std::span<const ContractRow> printScreenAssets();  // game/platform/print_screen
 std::span<const ContractRow> promotionAssets();    // game/promotion/promotion_assets.cpp
 std::span<const ContractRow> viewsAssets();        // game/views/views_assets.cpp
 std::span<const ContractRow> practiceAssets();     // game/steps/practice/practice_assets.cpp
+std::span<const ContractRow> trainingAssets();     // game/steps/training/training_assets.cpp
