@@ -3,7 +3,7 @@ and the progress bar, and the nine movements she plays in "animate"."""
 
 from spotlight_assets import pack, layout as L
 
-from _training_geometry import POSE_AT, POSE_ANCHOR
+from _training_geometry import POSE_AT, POSE_ANCHOR, DOT
 
 C = "common/"
 P = "2/"
@@ -15,16 +15,23 @@ pack.layout(C + "2_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
 # (340, 649). The first dot of a path sits where the movement begins.
 HINTS = {
     # forward bend: from above her head, over and down in front of her
-    "tishi1": [(330, 860), (410, 850), (480, 800), (520, 720), (540, 630), (545, 540), (540, 450)],
+    "tishi1": [(290, 870), (390, 870), (485, 830), (575, 745), (600, 650), (605, 550), (600, 450)],
     # stand up from the bend: the same way back, up to above her head
-    "tishi5": [(540, 420), (548, 510), (545, 600), (520, 690), (470, 770), (400, 825), (330, 850)],
+    "tishi5": [(600, 430), (605, 530), (600, 630), (575, 725), (490, 810), (395, 860), (295, 870)],
     # crawl: along the mat from behind her to in front of her
-    "tishi6": [(130, 300), (210, 300), (290, 300), (370, 300), (450, 300), (530, 300)],
+    "tishi6": [(110, 300), (210, 300), (310, 300), (410, 300), (510, 300), (610, 300)],
     # back bend: from above her head backwards and down behind her
-    "tishi3": [(350, 860), (270, 850), (200, 800), (155, 720), (135, 630), (130, 540), (135, 450)],
+    "tishi3": [(390, 870), (290, 870), (195, 830), (105, 745), (80, 650), (75, 550), (80, 450)],
     # leg raise: from her foot forwards and up to the height of her hips
-    "tishi4": [(400, 170), (470, 210), (525, 270), (560, 345), (575, 425)],
+    "tishi4": [(400, 160), (495, 200), (580, 285), (605, 380), (605, 480)],
 }
+# A finger on a dot reaches 50 units around it, a dot is 64 wide: dots this far apart along one
+# axis are lit one at a time, each where the finger really is.
+REACH = 50 + DOT / 2
+for _name, _dots in HINTS.items():
+    for _i, (_x, _y) in enumerate(_dots):
+        for _u, _v in _dots[_i + 1:]:
+            assert max(abs(_u - _x), abs(_v - _y)) > REACH, f"{_name}: dots at {(_x, _y)} and {(_u, _v)} overlap"
 
 
 def hint(name, dots):
