@@ -81,13 +81,11 @@ TEST_F(Dance, ACircleTappedWhileItsRingIsStillLargeIsPerfectAndAfterwardsGood) {
         ring->stopAllActions();  // held at the size under test
         ring->setScale(c.ringScale);
         engine::Vec2 at = quan->parent()->toWorld(quan->position());
-        size_t perfectBefore = words(dance(), kPerfect).size(), goodBefore = words(dance(), kGood).size();
         tapCircle(quan);
-        bool perfect = std::string(c.word) == kPerfect;
-        EXPECT_EQ(words(dance(), kPerfect).size(), perfectBefore + (perfect ? 1 : 0)) << c.ringScale;
-        EXPECT_EQ(words(dance(), kGood).size(), goodBefore + (perfect ? 0 : 1)) << c.ringScale;
-        engine::Node* word = words(dance(), c.word).back();
-        EXPECT_EQ(word->position(), at) << c.ringScale;
+        std::vector<engine::Node*> fresh = newWords(dance());
+        ASSERT_EQ(fresh.size(), 1u) << c.ringScale;
+        EXPECT_EQ(fresh.front()->pictureName(), c.word) << c.ringScale;
+        EXPECT_EQ(fresh.front()->position(), at) << c.ringScale;
         EXPECT_EQ(quan->childByName("quan"), nullptr);
         // Clear the rest of the wave, whatever the judgement, and go on to the next.
         clearWave();

@@ -49,6 +49,14 @@ protected:
             if (child->pictureName() == picture) found.push_back(child);
         return found;
     }
+    // The words shown by the touch just ended: they have not begun to pop yet.
+    static std::vector<engine::Node*> newWords(const engine::Node* view) {
+        std::vector<engine::Node*> found;
+        for (const char* picture : {kPerfect, kGood, kMiss})
+            for (engine::Node* word : words(view, picture))
+                if (word->scale() == 0) found.push_back(word);
+        return found;
+    }
     static constexpr const char* kPerfect = "3/gangqin/ui/perfect.png";
     static constexpr const char* kGood = "3/gangqin/ui/good.png";
     static constexpr const char* kMiss = "3/gangqin/ui/miss.png";
