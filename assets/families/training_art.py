@@ -65,7 +65,7 @@ pack.picture(C + "dian.png", doc(560, 130,
                                  svg.path("M 190,22 L 190,88 M 370,22 L 370,88", "none", tone("pink", 2), 3)))
 
 # ---- the progress bar --------------------------------------------------------------------------
-BAR_W, BAR_H = 400, 44
+BAR_W, BAR_H = 340, 44
 pack.picture(C + "jindu_di.png", doc(BAR_W + 24, BAR_H + 24,
                                      svg.rect(4, 8, BAR_W + 16, BAR_H + 14, 29, tone("mint", 2)),
                                      svg.rect(4, 4, BAR_W + 16, BAR_H + 12, 28, tone("cream"), OUTLINE, svg.OUTLINE_W)))
@@ -82,10 +82,10 @@ _dot_defs, _dot = svg.rgrad(tone("mint", 0), tone("mint", 2), 0.38, 0.32)
 pack.picture(C + "dot.png", doc(DOT, DOT, _dot_defs, svg.circle(_d, _d, _d - 4, _dot, OUTLINE, svg.OUTLINE_W),
                                 svg.star(_d, _d + 1, _d * 0.5, "yellow"),
                                 svg.ellipse(_d - 9, _d - 12, 9, 5, WHITE, extra='opacity="0.7"')))
-pack.picture(C + "dot_ring.png", doc(DOT, DOT, svg.circle(_d, _d, _d - 5, WHITE, None, 0, 'opacity="0.35"'),
-                                     svg.circle(_d, _d, _d - 5, "none", WHITE, 7,
-                                                'stroke-dasharray="9 7"'),
-                                     svg.circle(_d, _d, _d - 5, "none", tone("mint", 2), 2, 'opacity="0.8"')))
+pack.picture(C + "dot_ring.png", doc(DOT, DOT, svg.circle(_d, _d, _d - 5, WHITE, None, 0, 'opacity="0.6"'),
+                                     svg.circle(_d, _d, _d - 5, "none", tone("mint", 2), 5, 'stroke-dasharray="8 7"'),
+                                     svg.circle(_d, _d, 8, tone("mint", 2), extra='opacity="0.85"'),
+                                     svg.ellipse(_d - 9, _d - 12, 7, 4, WHITE, extra='opacity="0.8"')))
 
 # ---- the girl in training clothes -----------------------------------------------------------------
 # A pose is the hip point and the directions of her body parts. Directions are degrees in picture

@@ -38,10 +38,10 @@ def hint(name, dots):
     cx = sum(x for x, _ in dots) / len(dots)
     cy = sum(y for _, y in dots) / len(dots)
     # The group sits at the path's middle, so it pops in from there. The ring keeps its own
-    # opacity: the dot itself stays invisible until it is traced, its ring shows the way.
+    # opacity: the dot itself stays invisible until it is traced, its ring under it shows the way.
     return L.node(name, (cx, cy), [
         L.sprite(f"dian{i}", P + "dot.png", (x - cx, y - cy), cascadeOpacity=False,
-                 children=[L.sprite("ring", P + "dot_ring.png", (32, 32))])
+                 children=[L.sprite("ring", P + "dot_ring.png", (32, 32), z=-1)])
         for i, (x, y) in enumerate(dots, 1)])
 
 
@@ -50,11 +50,11 @@ screen = L.root([
     L.sprite("zhengmian", P + "girl_front.png", POSE_AT, anchor=POSE_ANCHOR),
     L.node("animate"),
     *[hint(name, dots) for name, dots in HINTS.items()],
-    L.node("jindu", (340, 900), [
+    L.node("jindu", (340, 955), [
         L.sprite("di", P + "jindu_di.png", (0, 0)),
-        L.node("pro", type="LoadingBar", picture=P + "jindu_pro.png", anchor=(0.5, 0.5), size=(400, 44),
+        L.node("pro", type="LoadingBar", picture=P + "jindu_pro.png", anchor=(0.5, 0.5), size=(340, 44),
                percent=0),
-        L.sprite("star", P + "jindu_star.png", (222, 4)),
+        L.sprite("star", P + "jindu_star.png", (192, 4)),
     ]),
 ])
 
