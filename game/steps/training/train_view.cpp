@@ -213,6 +213,14 @@ void removeAt(Node* node, float seconds) {
 }
 }  // namespace
 
+void TrainView::handBack(Node* last, float frontAt, float endAt, TRAIN_STEP from) {
+    hideAt(last, frontAt);
+    // She faces the player a second before the next hint, so the child sees her settle first.
+    removeAt(last, endAt);
+    after(frontAt, [this] { showFront(true); });
+    after(endAt, [this, from] { onChangeStep(TRAIN_STEP(from + 1)); });
+}
+
 void TrainView::addWanYao1Action() {
     TRAIN_STEP from = step_;
     showFront(false);
@@ -225,11 +233,7 @@ void TrainView::addWanYao2Action() {
     TRAIN_STEP from = step_;
     if (Node* animate = uiChild("animate")) animate->removeAllChildren();
     removeAt(addPlaying(kBendHold), 0.5f);
-    Node* up = addPlayingAt(kBendUp, 0.5f);
-    hideAt(up, 2.17f);
-    removeAt(up, 3.17f);
-    after(2.17f, [this] { showFront(true); });
-    after(3.17f, [this, from] { onChangeStep(TRAIN_STEP(from + 1)); });
+    handBack(addPlayingAt(kBendUp, 0.5f), 2.17f, 3.17f, from);
 }
 
 void TrainView::addXiaPa1Action() {
@@ -245,12 +249,10 @@ void TrainView::addXiaPa2Action() {
     if (Node* animate = uiChild("animate")) animate->removeAllChildren();
     Node* crawl = addPlaying(kCrawl);
     // She stays lying between crawls; only the last one stands her up again.
-    if (from == TRAIN_STEP_XIAPA2_3) {
-        hideAt(crawl, 1.0f);
-        removeAt(crawl, 2.0f);
-        after(1.0f, [this] { showFront(true); });
-    }
-    after(2.0f, [this, from] { onChangeStep(TRAIN_STEP(from + 1)); });
+    if (from == TRAIN_STEP_XIAPA2_3)
+        handBack(crawl, 1.0f, 2.0f, from);
+    else
+        after(2.0f, [this, from] { onChangeStep(TRAIN_STEP(from + 1)); });
 }
 
 void TrainView::addXiaYaoAction() {
@@ -258,19 +260,11 @@ void TrainView::addXiaYaoAction() {
     showFront(false);
     removeAt(addPlaying(kTurn), 0.17f);
     removeAt(addPlayingAt(kBackBend, 0.17f), 3.59f);
-    Node* up = addPlayingAt(kBackBendUp, 3.59f);
-    hideAt(up, 6.01f);
-    removeAt(up, 7.01f);
-    after(6.01f, [this] { showFront(true); });
-    after(7.01f, [this, from] { onChangeStep(TRAIN_STEP(from + 1)); });
+    handBack(addPlayingAt(kBackBendUp, 3.59f), 6.01f, 7.01f, from);
 }
 
 void TrainView::addTaiTuiAction() {
     TRAIN_STEP from = step_;
     showFront(false);
-    Node* raise = addPlaying(kLegRaise);
-    hideAt(raise, 2.4f);
-    removeAt(raise, 3.4f);
-    after(2.4f, [this] { showFront(true); });
-    after(3.4f, [this, from] { onChangeStep(TRAIN_STEP(from + 1)); });
+    handBack(addPlaying(kLegRaise), 2.4f, 3.4f, from);
 }

@@ -60,6 +60,9 @@ private:
     // The movement's layout in "animate", hidden until seconds from now, then shown and played.
     engine::Node* addPlayingAt(const char* path, float seconds);
     void showFront(bool shown);
+    // The movement's last layout gives way to the girl from the front at frontAt; at endAt it goes
+    // and the step after from begins.
+    void handBack(engine::Node* last, float frontAt, float endAt, TRAIN_STEP from);
 
     TRAIN_STEP step_ = TRAIN_STEP_NONE;
 };
