@@ -187,9 +187,10 @@ pack.picture(G + "ui/jindu_star.png", svg.doc(80, 80, svg.star(40, 40, 34, "yell
 
 
 # ---- judgements ----------------------------------------------------------------------------------
-# Drawn twice the size they show: the game pops them to the small screen scale.
+# Shown at the small screen scale, about their own size: big enough to read at a glance over a
+# circle or a key, small enough not to hide the next one.
 
-def word(label, hue, size=92, w=380, h=150):
+def word(label, hue, size=70, w=300, h=120):
     return svg.doc(w, h, svg.text(w / 2 + 3, h / 2 + 5, label, size, svg.tone(hue, 2), OUTLINE, size * 0.2),
                    svg.text(w / 2, h / 2, label, size, svg.tone(hue, 1), OUTLINE, size * 0.2),
                    svg.sparkle(24, 26, 14, WHITE), svg.sparkle(w - 26, h - 30, 11, WHITE))
@@ -197,10 +198,10 @@ def word(label, hue, size=92, w=380, h=150):
 
 pack.picture(G + "ui/perfect.png", word("Perfect!", "yellow"))
 pack.picture(G + "ui/good.png", word("Good!", "mint"))
-pack.picture(G + "ui/miss.png", word("Miss", "sky", size=84, w=300))
+pack.picture(G + "ui/miss.png", word("Miss", "sky", size=64, w=230))
 
 
-def halo(size=420, rays=12):
+def halo(size=320, rays=12):
     c = size / 2
     parts = []
     for i in range(rays):
