@@ -209,7 +209,7 @@ SIDE = dict(hip=(FEET[0], STAND_HIP), torso=180, head=0, arms=((8, 358), (352, 6
             legs=((4, 0, 90), (356, 0, 90)), wide=0.0)
 BEND_HALF = dict(hip=(FEET[0] - 90, STAND_HIP), torso=128, head=-5, arms=((40, 30), (30, 20)),
                  legs=((6, 0, 90), (0, 356, 90)), wide=0.0)
-BEND_FULL = dict(hip=(FEET[0] - 90, STAND_HIP), torso=84, head=14, arms=((12, 4), (2, 356)),
+BEND_FULL = dict(hip=(FEET[0] - 115, STAND_HIP), torso=84, head=14, arms=((12, 4), (2, 356)),
                  legs=((12, 2, 90), (2, 356, 90)), wide=0.0)
 BEND_BOB = dict(BEND_FULL, torso=78, head=18, arms=((8, 0), (358, 352)))
 KNEEL = dict(hip=(FEET[0] - 40, GROUND - (THIGH + 20) * S), torso=160, head=0, arms=((30, 20), (20, 10)),
