@@ -21,6 +21,22 @@ TEST_F(Training, TheScreenOpensWithNoHintAnEmptyBarAndNoNextButtonAndShowsTheFir
     EXPECT_EQ(train()->getStep(), TRAIN_STEP_WANYAO1_1);
     ASSERT_EQ(visibleHints(), std::vector<const char*>{"tishi1"});
     for (engine::Node* dot : dots("tishi1")) EXPECT_EQ(dot->opacity(), 1) << "unlit, yet there to be found";
+    EXPECT_LT(child("tishi1")->scaleX(), 1) << "the hint pops in";
+    game->wait(0.5);
+    EXPECT_FLOAT_EQ(child("tishi1")->scaleX(), 1);
+}
+
+TEST_F(Training, AMovementShownLaterPlaysItsOwnTimelineFromWhenItIsShown) {
+    enterFirstHint();
+    trace("tishi1");
+    game->wait(0.25);
+    ASSERT_EQ(animate()->children().size(), 1u);
+    engine::Node* bend = animate()->children().front();
+    ASSERT_TRUE(bend->visible());
+    ASSERT_NE(bend->childByName("girl"), nullptr);
+    std::string shownFirst = bend->childByName("girl")->pictureName();
+    game->wait(1.5);
+    EXPECT_NE(bend->childByName("girl")->pictureName(), shownFirst) << "she bends down while it plays";
 }
 
 TEST_F(Training, TracingEveryDotInOrderLightsEachWithAPop) {
