@@ -49,7 +49,8 @@ BaseView* stepCreateView(int scene) {
     }
 }
 void stepSaveMadeUpFace(engine::Node* currentScreen) {}  // SaveFaceView::onSaveFace on a MakeUpView
-// The bar's next on a screen that is not the practice screen's leads nowhere: false.
+// The bar's next in the practice scene: the practice screen chooses piano or map; any other
+// screen found there takes nothing (false).
 bool stepPracticeNext(engine::Node* currentScreen) {
     auto* practice = dynamic_cast<PracticeView*>(currentScreen);
     if (!practice) return false;
