@@ -102,7 +102,13 @@ void LockManager::onRewardVideoOpen(std::string_view name, int32_t number) {
 void LockManager::onRewardVideoClose() {
     UiLayer::getInstance()->removeChildByName(VideoLoadingView::kName, true);
     engine::Ref<engine::Node> item = openLock_.lock();
-    if (!item) return;
+    if (!item) {
+        // The item left the screen while its video played: the child still watched it, so the
+        // item is open wherever it shows up next in this run.
+        if (!openLockRecord_.name.empty()) removeLock(nullptr, openLockRecord_.name, openLockRecord_.number);
+        openLockRecord_ = {};
+        return;
+    }
     using namespace engine::act;
     // The action belongs to the item, so a screen switch that removes the item also drops it.
     item->run(sequence({delay(kOpenDelay), call([this, weak = engine::WeakRef<engine::Node>(item.get()),

@@ -95,6 +95,22 @@ TEST_F(SideServicesTest, AClosedVideoOpensTheLockAFifthOfASecondLater) {
     EXPECT_EQ(LockManager::getInstance()->getLocks().size(), 47u);
 }
 
+TEST_F(SideServicesTest, AVideoWatchedForAnItemThatLeftTheScreenStillOpensIt) {
+    engine::Node* tool = addLockedTool("icon_makeup_kouhong", 3);
+    harness_.callback(NativeCallback::VideoLoaded);
+    harness_.frames(1);
+    LockManager::getInstance()->onClickNodeLock(tool);
+    tool->removeFromParent();
+    harness_.frames(1);  // the pool lets the removed tool go
+    harness_.callback(NativeCallback::VideoClosed);
+    harness_.wait(0.5);
+    EXPECT_FALSE(LockManager::getInstance()->getIsLock("icon_makeup_kouhong", 3));
+    EXPECT_EQ(LockManager::getInstance()->getLocks().size(), 47u);
+    EXPECT_EQ(LockManager::getInstance()->getOpenLock(), nullptr);
+    EXPECT_TRUE(addLockedTool("icon_makeup_kouhong", 3)->childByName(LockManager::kLockViewName) == nullptr)
+        << "the same item built again carries no badge";
+}
+
 TEST_F(SideServicesTest, ATrophyWonTwiceIsAnnouncedOnceAndSaved) {
     TrophyManager* trophies = TrophyManager::getInstance();
     trophies->onOpenTrophy(3);
