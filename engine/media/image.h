@@ -34,7 +34,8 @@ struct AlignedAllocator {
     bool operator==(const AlignedAllocator<U, kAlign>&) const { return true; }
 };
 
-using PixelBuffer = std::vector<uint8_t, AlignedAllocator<uint8_t, 64>>;
+inline constexpr size_t kPixelAlign = 64;
+using PixelBuffer = std::vector<uint8_t, AlignedAllocator<uint8_t, kPixelAlign>>;
 
 class Image : public Object {
 public:

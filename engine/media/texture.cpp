@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "engine/core/log.h"
 #include "engine/media/texture_cache.h"
@@ -72,6 +74,27 @@ SDL_Texture* Texture::sdlTexture() {
     device_ = sdl;
     generation_ = device.generation();
     return device_;
+}
+
+bool Texture::updateRows(const Image& from, int firstRow, int rowCount) {
+    if (target_ || !path_.empty() || !pixels_ || from.width() != width_ || from.height() != height_)
+        return false;
+    const int first = std::clamp(firstRow, 0, height_);
+    const int end = int(std::clamp(int64_t(firstRow) + std::max(rowCount, 0), int64_t(first), int64_t(height_)));
+    if (first == end) return true;
+    const size_t stride = pixels_->stride();
+    std::memcpy(pixels_->pixel(0, first), from.pixel(0, first), size_t(end - first) * stride);
+    // Without a copy on the current renderer the next draw uploads every row anyway.
+    auto& device = RenderDevice::instance();
+    if (!device_ || generation_ != device.generation()) return true;
+    // The band starts on a row whose address keeps the picture buffer's alignment (at most 15
+    // rows earlier): SDL's blitters read unaligned sources many times slower.
+    const size_t period = kPixelAlign / std::gcd(stride, kPixelAlign);
+    const int start = first - int(size_t(first) % period);
+    const SDL_Rect band{0, start, width_, end - start};
+    if (SDL_UpdateTexture(device_, &band, pixels_->pixel(0, start), int(stride)) != 0)
+        logf("texture: update of rows %d..%d refused: %s", start, end - 1, SDL_GetError());
+    return true;
 }
 
 bool Texture::readPixels(Image& out) {

@@ -17,7 +17,8 @@ class Texture : public Object {
 public:
     // The file's texture from the cache (decoded once); none when the picture cannot be read.
     static Texture* fromFile(const std::string& name);
-    // A texture of a copy of the picture's pixels: painting the picture later does not show here.
+    // A texture of a copy of the picture's pixels: painting the picture later does not show here
+    // until updateRows copies it in.
     static Texture* create(const Image* image);
     // A drawing target of the renderer; none without a renderer.
     static Texture* createTarget(int width, int height);
@@ -32,6 +33,12 @@ public:
     SDL_Texture* sdlTexture();
     // The pixels, rows top first: a target reads them back from the renderer.
     bool readPixels(Image& out);
+    // Copies rows [firstRow, firstRow + rowCount) of a picture of this size (rows top first,
+    // clamped to the picture) into this texture, and sends only those rows to the renderer's copy:
+    // a brush changes a band of a picture, and sending all of it on every refresh was most of the
+    // cost of painting. Refused (false) for targets, for file textures (the cache shares them) and
+    // for a picture of another size.
+    bool updateRows(const Image& from, int firstRow, int rowCount);
 
 private:
     friend class TextureCache;
