@@ -1,6 +1,7 @@
 #include "game/paint/draw_manager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/media/texture.h"
@@ -52,8 +53,16 @@ void DrawManager::onDrawImage(Sprite* sprite, Vec2 point, const std::string& ini
         refuseOnce("painting refused: mode " + std::to_string(int(getDrawType())));
         break;
     }
+    if (changed_) {
+        markPainted(getInitImage());
+        // The step wrote only inside its rectangles' rows.
+        int32_t low = INT32_MAX, high = INT32_MIN, y0, y1;
+        for (const DrawRect& rect : rects_)
+            if (rowRange(rect, y0, y1)) low = std::min(low, y0), high = std::max(high, y1);
+        const int32_t last = getInitImage()->height() - 1;
+        if (low <= high) markRows(getInitImage(), last - high, last - low);
+    }
     rects_.clear();
-    if (changed_) markPainted(getInitImage());
     onShowPainting(sprite);
 }
 
@@ -121,10 +130,30 @@ void DrawManager::onShowPainting(Sprite* sprite) {
     }
 }
 
+void DrawManager::markRows(const Image* picture, int32_t top, int32_t bottom) {
+    for (Shown& s : shown_)
+        if (s.picture == picture) s.top = std::min(s.top, top), s.bottom = std::max(s.bottom, bottom);
+}
+
 void DrawManager::onRefreshTexture() {
     if (!unshown_) return;
     unshown_ = false;
-    if (Ref<Sprite> sprite = unshownSprite_.lock()) sprite->setTexture(Texture::create(unshownImage_));
+    Ref<Sprite> sprite = unshownSprite_.lock();
+    // Sprites that are gone need no texture kept for them.
+    std::erase_if(shown_, [](const Shown& s) { return !s.sprite.alive(); });
+    if (!sprite) return;
+    auto it = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.sprite.get() == sprite.get(); });
+    // Its own texture, still on it and of this picture, needs only the rows painted since.
+    if (it != shown_.end() && it->picture == unshownImage_ && sprite->texture() == it->texture.get()) {
+        if (it->top <= it->bottom) it->texture->updateRows(*unshownImage_, it->top, it->bottom - it->top + 1);
+        it->top = INT32_MAX, it->bottom = INT32_MIN;
+        return;
+    }
+    // First refresh for this sprite, or its tool gave it another texture or picture since.
+    Texture* texture = Texture::create(unshownImage_);
+    sprite->setTexture(texture);
+    if (it == shown_.end()) it = shown_.insert(shown_.end(), Shown{});
+    *it = Shown{sprite.get(), unshownImage_, texture};
 }
 
 void DrawManager::onDrawEnd() {
@@ -141,5 +170,7 @@ void DrawManager::onClearDrawImage(const std::string& file) {
         entry.image->reload(file);
         entry.painted = false;
         if (unshownImage_ == entry.image.get()) unshown_ = false;
+        // A texture showing the old painting takes the picture whole when painting shows next.
+        std::erase_if(shown_, [&](const Shown& s) { return s.picture == entry.image.get(); });
     }
 }

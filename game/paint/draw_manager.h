@@ -1,13 +1,15 @@
 #pragma once
 // Reveal painting: every brush step copies the paint picture, inside the brush and along the path
-// from the previous brush position, into the working copy of the initial picture, which then
-// becomes the sprite's texture.
+// from the previous brush position, into the working copy of the initial picture. Each painted
+// sprite is given a texture of its own once; refreshes then send it only the rows painted since.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
 #include "engine/media/sprite.h"
+#include "engine/media/texture.h"
 #include "game/paint/draw_copy_manager.h"
 
 class DrawManager final : public DrawCopyManager {
@@ -35,6 +37,17 @@ private:
     void addBand(double x, double y, int32_t halfWidth, int32_t halfHeight);
     void onShowPainting(engine::Sprite* sprite);
     void onRefreshTexture();
+    // Rows [top, bottom] (top first) of picture were painted: every texture showing it is behind.
+    void markRows(const engine::Image* picture, int32_t top, int32_t bottom);
+
+    // A sprite's own texture of a working picture, and the rows it has not been sent yet.
+    struct Shown {
+        engine::WeakRef<engine::Sprite> sprite;
+        const engine::Image* picture = nullptr;
+        engine::Ref<engine::Texture> texture;
+        int32_t top = INT32_MAX, bottom = INT32_MIN;
+    };
+    std::vector<Shown> shown_;
 
     engine::Vec2 lastPoint_;
     // Painting not on screen yet: the sprite that shows it and its working picture.
