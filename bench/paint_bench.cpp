@@ -1,6 +1,8 @@
 // A brush stroke across a 680 x 1024 face, as the face-care tools paint it (copy mode, radius 50,
 // the path filled, a finger move of 8 pixels a step), against memcpy of exactly the runs of
-// pixels each step writes.
+// pixels each step writes. As played, a headless renderer holds the sprite's texture and every step
+// is a frame that draws it, so refreshes cost their upload too; the same stroke showing the whole
+// picture anew on each refresh is measured beside it.
 
 #include <cstring>
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include "engine/core/object.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
+#include "engine/media/texture.h"
+#include "engine/render/render_device.h"
 #include "game/paint/draw_manager.h"
 
 namespace {
@@ -40,14 +44,28 @@ std::string writeFace(const char* name, uint8_t shade) {
     return path;
 }
 
-void paintStroke(const Face& face, bool show) {
+enum class Show {
+    Never,
+    Rows,   // the painting's own refreshes: the rows painted since the last one
+    Whole,  // a fresh texture of the whole picture on every third step and at the end
+};
+
+void paintStroke(const Face& face, Show show) {
     DrawManager* dm = DrawManager::getInstance();
+    engine::Image* work = dm->getInitImageIcon(face.bare);
+    auto showWhole = [&] { face.sprite->setTexture(engine::Texture::create(work)); };
     dm->onDrawBegan(face.stroke[0]);
     for (size_t i = 1; i < face.stroke.size(); ++i) {
-        if (!show) dm->setDrawLockNum(0);
+        if (show != Show::Rows) dm->setDrawLockNum(0);
         dm->onDrawImage(face.sprite.get(), face.stroke[i], face.bare, face.paint, DRAW_COPY, kRadius, true);
+        if (show == Show::Never) continue;
+        if (show == Show::Whole && i % 3 == 0) showWhole();
+        // The frame after the step draws the sprite.
+        benchmark::DoNotOptimize(face.sprite->texture()->sdlTexture());
     }
-    if (show) dm->onDrawEnd();
+    if (show == Show::Rows) dm->onDrawEnd();
+    if (show == Show::Whole) showWhole();
+    if (show != Show::Never) benchmark::DoNotOptimize(face.sprite->texture()->sdlTexture());
     // What a frame would do: the refreshed textures go once nothing holds them.
     engine::ReleasePool::instance().drain();
 }
@@ -55,6 +73,7 @@ void paintStroke(const Face& face, bool show) {
 const Face& face() {
     static Face f = [] {
         Face f;
+        engine::RenderDevice::instance().openHeadless(kWidth, kHeight);
         f.bare = writeFace("paint_bench_bare.png", 0);
         f.paint = writeFace("paint_bench_paint.png", 200);
         engine::Ref<engine::Image> bare = engine::Image::fromFile(f.bare);
@@ -103,22 +122,30 @@ void Memcpy(benchmark::State& state) {
 
 void Paint(benchmark::State& state) {
     const Face& f = face();
-    bench::timed(state, "paint", [&] { paintStroke(f, false); });
+    bench::timed(state, "paint", [&] { paintStroke(f, Show::Never); });
 }
 
 void PaintAndShow(benchmark::State& state) {
     const Face& f = face();
-    bench::timed(state, "paint and show", [&] { paintStroke(f, true); });
+    bench::timed(state, "paint and show", [&] { paintStroke(f, Show::Rows); });
+}
+
+void PaintAndShowWhole(benchmark::State& state) {
+    const Face& f = face();
+    bench::timed(state, "paint and show whole", [&] { paintStroke(f, Show::Whole); });
 }
 
 BENCHMARK(Memcpy)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(Paint)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(PaintAndShow)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(PaintAndShowWhole)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::runAndReport(argc, argv,
                                {{"stroke across the face: painting / memcpy", "paint", "memcpy", 0},
-                                {"stroke with texture refreshes / memcpy", "paint and show", "memcpy", 0}});
+                                {"as played, refreshing painted rows / memcpy", "paint and show", "memcpy", 0},
+                                {"as played, refreshing the whole picture / memcpy", "paint and show whole",
+                                 "memcpy", 0}});
 }
