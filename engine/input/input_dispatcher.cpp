@@ -40,13 +40,7 @@ void InputDispatcher::add(TouchListener* listener, Node* node) {
         logLine("input: touch listener without a listener or a node ignored");
         return;
     }
-    for (auto& e : touch_)
-        if (!e->removed && e->listener.get() == listener) return;
-    auto e = std::make_shared<TouchEntry>();
-    e->listener = listener;
-    e->node = node;
-    e->order = nextOrder_++;
-    touch_.push_back(std::move(e));
+    addTouch(listener, node, 0);
 }
 
 void InputDispatcher::add(TouchListener* listener, int fixedPriority) {
@@ -54,10 +48,16 @@ void InputDispatcher::add(TouchListener* listener, int fixedPriority) {
         logLine("input: touch listener of none ignored");
         return;
     }
+    addTouch(listener, nullptr, fixedPriority);
+}
+
+// A listener already registered keeps its place: adding it again does nothing.
+void InputDispatcher::addTouch(TouchListener* listener, Node* node, int fixedPriority) {
     for (auto& e : touch_)
         if (!e->removed && e->listener.get() == listener) return;
     auto e = std::make_shared<TouchEntry>();
     e->listener = listener;
+    e->node = node;
     e->priority = fixedPriority;
     e->order = nextOrder_++;
     touch_.push_back(std::move(e));

@@ -71,6 +71,7 @@ private:
     struct Finger;
     enum class Phase { Moved, Ended, Cancelled };
 
+    void addTouch(TouchListener* listener, Node* node, int fixedPriority);
     bool servable(const TouchEntry& e) const;
     std::vector<std::shared_ptr<TouchEntry>> touchOrder() const;
     void follow(int finger, Vec2 location, Phase phase);
