@@ -38,9 +38,7 @@ ScreenManager* ScreenManager::getInstance() {
 float ScreenManager::getScreenBigScale(float w, float h) { return std::max(window().width / w, window().height / h); }
 float ScreenManager::getScreenSmallScale(float w, float h) { return std::min(window().width / w, window().height / h); }
 float ScreenManager::getScreenFullScaleX(float w) { return window().width / w; }
-float ScreenManager::getScreenFullScaleY(float h) {
-    return h == 1024 ? window().height * 0.0009765625f : window().height / h;
-}
+float ScreenManager::getScreenFullScaleY(float h) { return window().height / h; }
 
 float ScreenManager::getScreenNodeScaleX(const Node* node) {
     float s = 1;
