@@ -9,6 +9,7 @@
 #include "game/promotion/tui_chu_view.h"
 #include "game/rewards/trophy_manager.h"
 #include "game/rewards/trophy_view.h"
+#include "game/steps/outfit/save_face_view.h"
 #include "game/steps/practice/practice_view.h"
 #include "game/steps/training/train_view.h"
 #include "game/state/lock_manager.h"
@@ -48,7 +49,9 @@ BaseView* stepCreateView(int scene) {
     default: return nullptr;
     }
 }
-void stepSaveMadeUpFace(engine::Node* currentScreen) {}  // SaveFaceView::onSaveFace on a MakeUpView
+void stepSaveMadeUpFace(engine::Node* currentScreen) {
+    if (auto* makeup = dynamic_cast<SaveFaceView*>(currentScreen)) makeup->onSaveFace();
+}
 // The bar's next in the practice scene: the practice screen chooses piano or map; any other
 // screen found there takes nothing (false).
 bool stepPracticeNext(engine::Node* currentScreen) {

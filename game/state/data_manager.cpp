@@ -6,6 +6,8 @@ DataManager* DataManager::getInstance() {
 }
 
 void DataManager::reset() {
-    // The saved face is owned by the face-saving view's count, which a new launch has dropped.
+    // The count on the saved face is this run's; a new launch in the same process gives it up
+    // rather than lose the picture unreleased.
+    if (saveFace_) saveFace_->release();
     *this = DataManager();
 }

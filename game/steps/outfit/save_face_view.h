@@ -1,0 +1,57 @@
+#pragma once
+// The common base of the views that show the girl with the player's choices: the makeup screen,
+// dress-up and the show. It rebuilds the pieces she wears from the numbers in DataManager, one
+// holder node of the layout a piece, and it carries the made-up face from the makeup screen to
+// the later ones as a picture.
+//
+// The makeup layout's UI node has "face" (the close-up) with "yanjing" (the lenses) inside; the
+// dress-up and show layouts have "girl" with the holders of every piece, "face" among them.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/media/render_texture.h"
+#include "game/views/drop_view.h"
+
+class ListIconView;
+
+class SaveFaceView : public DropView {
+public:
+    // Each rebuild empties its holder and puts in the picture of the current number (nothing for
+    // a number below 1). effect adds the sparkle; a call with the tapped icon is the same as one
+    // with the effect.
+    void addMakeUpYanJing(bool effect, ListIconView* icon);
+
+    // The rebuild whose key is key, with the sparkle; a key of no piece does nothing.
+    void addListIcon(std::string_view key);
+
+    // Draws the makeup view's "face" into a new picture as large as the window and hands it to
+    // DataManager, which keeps one count on it; the picture it held before is given up.
+    void onSaveFace();
+    // Puts the saved face into "girl" / "face", scaled to fill it; without one the holder stays
+    // as the layout made it.
+    void addSaveFace();
+
+    // The saved face, or none before the makeup screen was first left.
+    static engine::RenderTexture* getSavedFace();
+
+protected:
+    SaveFaceView() = default;
+
+    // One piece: the key a tapped icon asks for and the rebuild that answers it.
+    using AddPiece = void (SaveFaceView::*)(bool effect, ListIconView* icon);
+    struct Piece {
+        std::string_view key;
+        AddPiece add;
+    };
+    static std::span<const Piece> pieces();
+
+    // A holder under the UI node: "face" / name in the makeup layout, "girl" / name in the others.
+    engine::Node* faceHolder(std::string_view name) const;
+    engine::Node* girlHolder(std::string_view name) const;
+    // The rebuild of a piece with one picture: empties holder, puts prefix N ".png" at its centre
+    // for N of 1 or more, and sparkles when asked. False when nothing was put in.
+    bool addPiecePicture(engine::Node* holder, std::string_view prefix, int32_t n, bool effect);
+};
