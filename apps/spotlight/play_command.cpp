@@ -142,17 +142,21 @@ int loop(int width, int height) {
     TouchInput touches(height);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
+    bool minimised = false;
     for (;;) {
         SDL_Event e;
-        bool waitForEvent = !director.loopRunning();
+        bool waitForEvent = minimised;
         while (waitForEvent ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e)) {
             waitForEvent = false;
             if (e.type == SDL_QUIT) return 0;
             if (e.type == SDL_WINDOWEVENT) {
-                // Minimised is the phone's background: the loop stops, and resumes without a jump.
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) director.stopLoop();
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED && !director.loopRunning()) director.startLoop();
+                // Minimised is the phone's background: the game holds, and resumes without a jump.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) minimised = false;
+                desktopHostWindowVisible(!minimised);
             } else if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && isBackKey(e) && !e.key.repeat) {
+                // An advert covering the window has the keys, as it has on a phone.
+                if (desktopHostPausesGame()) continue;
                 if (e.type == SDL_KEYDOWN) engine::InputDispatcher::instance().keyPressed(engine::Key::Back);
                 else engine::InputDispatcher::instance().keyReleased(engine::Key::Back);
             } else {
@@ -162,7 +166,9 @@ int loop(int width, int height) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = std::clamp(float(double(now - last) / frequency), 0.0f, kLongestFrame);
         last = now;
-        if (!director.loopRunning()) continue;
+        if (minimised) continue;
+        // While an advert covers the window the director's loop is stopped and this tick does
+        // nothing; the host still counts the advert down and the frame still shows it.
         director.tick(dt);
         desktopHostFrame(dt);
         engine::presentFrame();

@@ -28,6 +28,10 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void preloadEffect(const std::string& path) = 0;
     virtual void preloadMusic(const std::string& path) = 0;
+    // The app left the screen: music and effects hold where they are, and go on from there on
+    // resume(). A second pause() before resume() changes nothing.
+    virtual void pause() = 0;
+    virtual void resume() = 0;
 };
 
 }  // namespace engine

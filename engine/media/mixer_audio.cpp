@@ -129,4 +129,14 @@ void MixerAudio::preloadEffect(const std::string& path) { chunk(path); }
 
 void MixerAudio::preloadMusic(const std::string& path) { music(path); }
 
+void MixerAudio::pause() {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+}
+
+void MixerAudio::resume() {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+}
+
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     void stopAllEffects() override;
     void preloadEffect(const std::string& path) override;
     void preloadMusic(const std::string& path) override;
+    void pause() override;
+    void resume() override;
 
 private:
     MixerAudio() = default;

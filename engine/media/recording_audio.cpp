@@ -91,4 +91,16 @@ void RecordingAudio::preloadEffect(const std::string& path) { records_.push_back
 
 void RecordingAudio::preloadMusic(const std::string& path) { records_.push_back({"preloadMusic", path, {}}); }
 
+void RecordingAudio::pause() {
+    if (paused_) return;
+    paused_ = true;
+    records_.push_back({"pause", {}, {}});
+}
+
+void RecordingAudio::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    records_.push_back({"resume", {}, {}});
+}
+
 }  // namespace engine

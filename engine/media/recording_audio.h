@@ -32,6 +32,7 @@ public:
     size_t effectsPlaying() const { return playing_.size(); }
     const std::string& musicPath() const { return music_; }
     bool musicPlaying() const { return musicPlaying_; }
+    bool paused() const { return paused_; }
 
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic(bool releaseData) override;
@@ -42,12 +43,15 @@ public:
     void stopAllEffects() override;
     void preloadEffect(const std::string& path) override;
     void preloadMusic(const std::string& path) override;
+    void pause() override;
+    void resume() override;
 
 private:
     std::vector<AudioRecord> records_;
     std::vector<uint32_t> playing_;
     std::string music_;
     bool musicPlaying_ = false;
+    bool paused_ = false;
     float volume_ = 1;
     uint32_t nextId_ = 1;
 };

@@ -19,9 +19,11 @@
 #include "engine/input/touch.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text.h"
+#include "engine/media/audio.h"
 #include "engine/render/overlay.h"
 #include "game/platform/host.h"
 #include "game/platform/native_callbacks.h"
+#include "hosts/desktop/overlay_card.h"
 #include "hosts/script/host_methods.h"
 
 using namespace engine;
@@ -29,8 +31,6 @@ using namespace engine;
 namespace {
 
 constexpr float kBannerLoadsAfter = 1.0f;  // seconds after start-up, as a phone's first banner
-constexpr float kCloseAfter = 5.0f;        // an advert's close button appears after this
-constexpr float kSplashSeconds = 1.5f;
 constexpr int kBannerHeight = 50;          // design units, what a phone's banner takes
 
 struct LocaleLanguage {
@@ -85,95 +85,10 @@ std::string newPicturePath() {
     return file.string();
 }
 
-// One advert or splash on the overlay: a dark full-window card, a title, a countdown and, once
-// it may be closed, a close button.
-class OverlayCard {
-public:
-    enum class Kind { None, Interstitial, Video, Splash };
-
-    void open(Kind kind) {
-        close(false);
-        kind_ = kind;
-        elapsed_ = 0;
-        Node* root = Overlay::instance().root();
-        Size win = Director::instance().windowSize();
-        card_ = Sprite::create("hei.png");
-        if (!card_) card_ = Node::create();
-        card_->setAnchor({0.5f, 0.5f});
-        card_->setPosition(win.width * 0.5f, win.height * 0.5f);
-        Size pic = card_->contentSize();
-        if (pic.width > 0) card_->setScale(win.width / pic.width, win.height / pic.height);
-        root->addChild(card_.get());
-        const char* title = kind == Kind::Splash ? "Spotlight" : kind == Kind::Video ? "Rewarded video" : "Advert";
-        title_ = Text::create(title, 48);
-        title_->setPosition(win.width * 0.5f, win.height * 0.6f);
-        root->addChild(title_.get());
-        countdown_ = Text::create("", 32);
-        countdown_->setPosition(win.width * 0.5f, win.height * 0.45f);
-        root->addChild(countdown_.get());
-        if (!closeListener_) {
-            closeListener_ = TouchListener::create();
-            closeListener_->swallows = true;
-            closeListener_->onBegan = [this](const Touch& t) { return closeButton_ && closeButton_->worldBox().contains(t.location); };
-            closeListener_->onEnded = [this](const Touch&) { close(true); };
-            InputDispatcher::instance().add(closeListener_.get(), Overlay::kTouchPriority - 1);
-        }
-        std::printf("desktop host: %s shown\n", title);
-    }
-
-    void frame(float dt) {
-        if (kind_ == Kind::None) return;
-        elapsed_ += dt;
-        if (kind_ == Kind::Splash) {
-            if (elapsed_ >= kSplashSeconds) close(true);
-            return;
-        }
-        float left = kCloseAfter - elapsed_;
-        if (left > 0) {
-            countdown_->setText("closes in " + std::to_string(int(left) + 1));
-        } else if (!closeButton_) {
-            countdown_->setText("");
-            Size win = Director::instance().windowSize();
-            closeButton_ = Text::create("[ Close ]", 40);
-            closeButton_->setPosition(win.width * 0.5f, win.height * 0.3f);
-            Overlay::instance().root()->addChild(closeButton_.get());
-        }
-    }
-
-    void close(bool notify) {
-        Kind was = kind_;
-        kind_ = Kind::None;
-        for (Ref<Node>* n : {&card_, &title_, &closeButton_}) {
-            if (*n) (*n)->removeFromParent();
-            n->reset();
-        }
-        if (countdown_) countdown_->removeFromParent();
-        countdown_.reset();
-        if (!notify || was != Kind::Video) return;
-        // The same path as on a phone: the callbacks arrive posted to the main thread.
-        Director::instance().post([] {
-            onNativeRewardVideoClose();
-            onNativeRewardVideoSuccess();  // the next video is ready
-        });
-    }
-
-    bool showing() const { return kind_ != Kind::None; }
-    void reset() {
-        close(false);
-        if (closeListener_) InputDispatcher::instance().remove(closeListener_.get());
-        closeListener_.reset();
-    }
-
-private:
-    Kind kind_ = Kind::None;
-    float elapsed_ = 0;
-    Ref<Node> card_, title_, closeButton_;
-    Ref<Text> countdown_;
-    Ref<TouchListener> closeListener_;
-};
-
 class DesktopHost : public Host {
 public:
+    DesktopHost() : card_([this](OverlayCard::Kind kind) { cardClosed(kind); }) {}
+
     std::optional<std::string> call(std::string_view method, std::string_view signature,
                                     std::optional<std::string_view> arg) override {
         if (script_host::signatureOf(method) != signature || signature.empty()) return std::nullopt;
@@ -188,11 +103,11 @@ public:
         } else if (name == "setBannerY") {
             bannerY_ = std::atoi(text.c_str());
         } else if (name == "showInterstitial") {
-            card_.open(OverlayCard::Kind::Interstitial);
+            openCard(OverlayCard::Kind::Interstitial);
         } else if (name == "showRewardVideo") {
-            card_.open(OverlayCard::Kind::Video);
+            openCard(OverlayCard::Kind::Video);
         } else if (name == "showSplash") {
-            card_.open(OverlayCard::Kind::Splash);
+            openCard(OverlayCard::Kind::Splash);
         } else if (name == "getLanguage") {
             const char* locale = std::getenv("LC_ALL");
             if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
@@ -220,6 +135,12 @@ public:
         return std::string();
     }
 
+    void openCard(OverlayCard::Kind kind) {
+        card_.open(kind);
+        updatePause();
+        updateBanner();
+    }
+
     void frame(float dt) {
         elapsed_ += dt;
         if (!bannerLoaded_ && elapsed_ >= kBannerLoadsAfter) {
@@ -228,11 +149,23 @@ public:
             onNativeRewardVideoSuccess();
         }
         card_.frame(dt);
+        updatePause();
         updateBanner();
     }
 
+    void setWindowVisible(bool visible) {
+        minimised_ = !visible;
+        updatePause();
+    }
+    bool paused() const { return paused_; }
+
     void reset() {
         card_.reset();
+        if (paused_) {
+            Director::instance().startLoop();
+            Audio::instance().resume();
+        }
+        paused_ = minimised_ = false;
         if (banner_) banner_->removeFromParent();
         banner_.reset();
         bannerWanted_ = bannerLoaded_ = false;
@@ -240,10 +173,38 @@ public:
     }
 
 private:
+    // A phone sends the app to the background while an advert or the splash covers it: the frame
+    // loop stops and the sound holds, so nothing of the game runs on unseen (a dance wave that
+    // times out behind an advert). A minimised window is the same background.
+    void updatePause() {
+        bool pause = minimised_ || card_.showing();
+        if (pause == paused_) return;
+        paused_ = pause;
+        if (pause) {
+            Director::instance().stopLoop();
+            Audio::instance().pause();
+        } else {
+            Director::instance().startLoop();
+            Audio::instance().resume();
+        }
+    }
+
+    void cardClosed(OverlayCard::Kind kind) {
+        updatePause();
+        if (kind != OverlayCard::Kind::Video) return;
+        // The same path as on a phone: the callbacks arrive posted to the main thread, once the
+        // game runs again.
+        Director::instance().post([] {
+            onNativeRewardVideoClose();
+            onNativeRewardVideoSuccess();  // the next video is ready
+        });
+    }
+
     // The phone's banner sits in the strip the game darkens: the top of the window, below the
     // unsafe strip, as high as the height this host reports.
     void updateBanner() {
-        bool show = bannerWanted_ && bannerLoaded_;
+        // A card covers the whole window, the banner with it, as a phone's advert does.
+        bool show = bannerWanted_ && bannerLoaded_ && !card_.showing();
         if (show && !banner_) {
             Size win = Director::instance().windowSize();
             float scale = std::min(win.width / 680, win.height / 1024);
@@ -264,6 +225,7 @@ private:
     Ref<Node> banner_;
     std::string picture_;  // where the game was told to write the last picture
     bool bannerWanted_ = false, bannerLoaded_ = false;
+    bool minimised_ = false, paused_ = false;
     int bannerY_ = 0;
     float elapsed_ = 0;
 };
@@ -291,3 +253,7 @@ void installDesktopHost() {
 }
 
 void desktopHostFrame(float dt) { host().frame(dt); }
+
+void desktopHostWindowVisible(bool visible) { host().setWindowVisible(visible); }
+
+bool desktopHostPausesGame() { return host().paused(); }

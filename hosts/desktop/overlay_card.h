@@ -1,0 +1,35 @@
+#pragma once
+// One advert or the splash on the host overlay: a dark full-window card with a title and a
+// countdown and, once it may be closed, a close button. While a card is up it covers the whole
+// game, which the desktop host pauses as a phone pauses an app that an advert covers.
+
+#include <functional>
+
+#include "engine/core/object.h"
+#include "engine/input/touch.h"
+#include "engine/media/text.h"
+
+class OverlayCard {
+public:
+    enum class Kind { None, Interstitial, Video, Splash };
+
+    // Called when a card closes by itself or by its close button (not when it is replaced).
+    explicit OverlayCard(std::function<void(Kind)> closed) : closed_(std::move(closed)) {}
+
+    void open(Kind kind);
+    void frame(float dt);
+    void close(bool notify);
+    bool showing() const { return kind_ != Kind::None; }
+    void reset();
+
+    static constexpr float kCloseAfter = 5.0f;  // an advert's close button appears after this
+    static constexpr float kSplashSeconds = 1.5f;
+
+private:
+    std::function<void(Kind)> closed_;
+    Kind kind_ = Kind::None;
+    float elapsed_ = 0;
+    engine::Ref<engine::Node> card_, title_, closeButton_;
+    engine::Ref<engine::Text> countdown_;
+    engine::Ref<engine::TouchListener> closeListener_;
+};
