@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -31,13 +32,21 @@ constexpr const char* kUpsert =
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kAll = "SELECT key, type, value FROM kv ORDER BY key";
 
-// Our statements are fixed and valid, so a plain SQLITE_ERROR from them can only come from the
-// file: a schema format number no SQLite knows, a schema that does not parse. Such a file would
-// otherwise keep the game in memory on every launch, never saving again.
+// Our statements are fixed and valid, so on a file that already holds bytes any failure to read
+// it through them comes from those bytes: a plain error (a schema that does not parse), "out of
+// memory" or "string or blob too big" (a damaged record claiming a huge length), a read error.
+// Taking only some codes as damage left such a file in place, so the game fell back to memory on
+// every launch and never saved again. What says nothing about the bytes is not damage: a lock held
+// by another process, a file or folder we may not write, a full disk. The wreck is moved aside,
+// never deleted, so a wrong call loses nothing.
 bool isDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
-           primary == SQLITE_ERROR;
+    switch (rc & 0xff) {
+    case SQLITE_OK: case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_READONLY: case SQLITE_PERM:
+    case SQLITE_CANTOPEN: case SQLITE_FULL: case SQLITE_AUTH:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // A file we may write that SQLite still will not (its header names a newer write format) would
@@ -109,6 +118,8 @@ void Store::close() {
         db_ = nullptr;
     }
     path_.clear();
+    unsaved_.clear();
+    toldUnsaved_ = false;
 }
 
 void Store::fail(const char* what) const {
@@ -120,6 +131,14 @@ Store::Opened Store::openFile(const std::string& path) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
+    // Only bytes that were there before can be damaged; a failure on a file we just made is ours.
+    const auto size = fs::file_size(path, ec);
+    const bool held = !ec && size > 0;
+    auto broken = [&](int rc, const char* what) {
+        if (held && isDamage(rc)) return Opened::NotAStore;
+        fail(what);
+        return Opened::Failed;
+    };
 
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -132,17 +151,17 @@ Store::Opened Store::openFile(const std::string& path) {
 
     // The check reads every page, so garbage and truncation show here rather than mid-game.
     auto check = singleText(db_, "PRAGMA integrity_check", rc);
-    if (!check) return isDamage(rc) ? Opened::NotAStore : (fail("integrity check"), Opened::Failed);
+    if (!check) return broken(rc, "integrity check");
     if (*check != "ok" || refusesWrites(db_, path)) return Opened::NotAStore;
 
     auto version = singleText(db_, "PRAGMA user_version", rc);
     auto objects = singleText(db_, "SELECT count(*) FROM sqlite_master", rc);
-    if (!version || !objects) return isDamage(rc) ? Opened::NotAStore : (fail("reading the schema"), Opened::Failed);
+    if (!version || !objects) return broken(rc, "reading the schema");
     const bool fresh = *objects == "0" && *version == "0";
     if (!fresh && *version != std::to_string(kSchemaVersion)) return Opened::NotAStore;
 
     auto mode = singleText(db_, "PRAGMA journal_mode = WAL", rc);
-    if (!mode) return isDamage(rc) ? Opened::NotAStore : (fail("setting the journal"), Opened::Failed);
+    if (!mode) return broken(rc, "setting the journal");
     if (*mode != "wal" && path != ":memory:") logLine("store: " + path + ": journal mode is " + *mode + ", not wal");
     if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
         fail("setting full sync");
@@ -199,6 +218,7 @@ bool Store::ensureOpen() const {
 
 std::optional<Store::Entry> Store::find(std::string_view key) const {
     if (!ensureOpen()) return std::nullopt;
+    if (auto kept = unsaved_.find(key); kept != unsaved_.end()) return kept->second;
     std::optional<Entry> entry;
     if (sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
         fail("binding a key");
@@ -207,8 +227,8 @@ std::optional<Store::Entry> Store::find(std::string_view key) const {
         if (rc == SQLITE_ROW) {
             const int type = sqlite3_column_int(select_, 0);
             const sqlite3_int64 value = sqlite3_column_int64(select_, 1);
-            if ((type == kTypeBool || type == kTypeInt) && value >= std::numeric_limits<int32_t>::min() &&
-                value <= std::numeric_limits<int32_t>::max())
+            if (sqlite3_column_type(select_, 1) == SQLITE_INTEGER && (type == kTypeBool || type == kTypeInt) &&
+                value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
                 entry = Entry{std::string(key), type == kTypeBool ? Entry::Type::Bool : Entry::Type::Int,
                               static_cast<int32_t>(value)};
         } else if (rc != SQLITE_DONE) {
@@ -237,7 +257,12 @@ void Store::set(std::string_view key, Entry::Type type, int32_t value) {
         sqlite3_bind_int(upsert_, 3, value) != SQLITE_OK) {
         fail("binding a write");
     } else if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        fail(("writing \"" + std::string(key) + "\"").c_str());
+        if (!std::exchange(toldUnsaved_, true))
+            logLine("store: " + path_ + ": cannot write (" + sqlite3_errmsg(db_) +
+                    "); values set from now on are kept only until the game closes");
+        unsaved_.insert_or_assign(std::string(key), Entry{std::string(key), type, value});
+    } else {
+        unsaved_.erase(std::string(key));
     }
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
@@ -255,7 +280,10 @@ std::vector<Store::Entry> Store::entries() const {
         const unsigned char* key = sqlite3_column_text(all_, 0);
         const int type = sqlite3_column_int(all_, 1);
         const sqlite3_int64 value = sqlite3_column_int64(all_, 2);
-        if (!key || (type != kTypeBool && type != kTypeInt) || value < std::numeric_limits<int32_t>::min() ||
+        // A damaged file can hold rows our writes never make (a key stored as bytes, a value as
+        // text); listing one would name a key that no read finds, so both skip them alike.
+        if (!key || sqlite3_column_type(all_, 0) != SQLITE_TEXT || sqlite3_column_type(all_, 2) != SQLITE_INTEGER ||
+            (type != kTypeBool && type != kTypeInt) || value < std::numeric_limits<int32_t>::min() ||
             value > std::numeric_limits<int32_t>::max())
             continue;
         // Sized, not NUL-ended: a key with a NUL inside must list as the key it reads back under.
@@ -265,6 +293,13 @@ std::vector<Store::Entry> Store::entries() const {
     }
     if (rc != SQLITE_DONE) fail("listing the keys");
     sqlite3_reset(all_);
+    if (!unsaved_.empty()) {
+        std::map<std::string, Entry, std::less<>> merged;
+        for (Entry& entry : result) merged.insert_or_assign(entry.key, std::move(entry));
+        for (const auto& [key, entry] : unsaved_) merged.insert_or_assign(key, entry);
+        result.clear();
+        for (auto& [key, entry] : merged) result.push_back(std::move(entry));
+    }
     return result;
 }
 

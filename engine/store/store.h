@@ -9,8 +9,12 @@
 // Reading a key under the other type converts: a boolean reads as the integer 0 or 1, an integer
 // reads as true when it is not 0. A setter replaces both the value and the type.
 // Used before open(), or when no file can be made at all, the store keeps its values in memory.
+// A file that can be read but not written (write-protected, a full disk) keeps what it holds; a
+// value it refuses is kept in memory for the rest of the session, logged once, so a consent just
+// given is not forgotten at the next read.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +67,9 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
     std::string path_;
+    // Values the file refused, by key; they win over what the file holds.
+    std::map<std::string, Entry, std::less<>> unsaved_;
+    bool toldUnsaved_ = false;
 };
 
 }  // namespace engine

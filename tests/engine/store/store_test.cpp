@@ -241,6 +241,16 @@ std::string unknownSchemaFormat(const std::string& path) {
 // A real store whose header names a write format newer than ours: SQLite reads it but never writes.
 std::string newerWriteFormat(const std::string& path) { return wholeStore(path).replace(18, 1, "\x26"); }
 
+std::string storeCorpus(const std::string& name) {
+    std::ifstream in(std::string(SPOTLIGHT_TEST_SOURCE) + "/fuzz/corpus/store/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Files of about 600 bytes found by fuzzing on which the integrity check itself fails with "out of
+// memory": a damaged record claims a length no allocation can meet.
+std::string checkOutOfMemory(const std::string&) { return storeCorpus("integrity_out_of_memory.db"); }
+std::string checkOutOfMemoryToo(const std::string&) { return storeCorpus("integrity_out_of_memory_2.db"); }
+
 class StoreBadFile : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(StoreBadFile, IsMovedAsideLoggedAndTheStoreStartsEmpty) {
@@ -266,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreBadFile,
                                            BadFile{"header only", headerOnly},
                                            BadFile{"other schema", otherSchema},
                                            BadFile{"unknown schema format", unknownSchemaFormat},
-                                           BadFile{"newer write format", newerWriteFormat}),
+                                           BadFile{"newer write format", newerWriteFormat},
+                                           BadFile{"check out of memory", checkOutOfMemory},
+                                           BadFile{"check out of memory too", checkOutOfMemoryToo}),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              for (char& c : name) if (c == ' ') c = '_';
@@ -300,6 +312,74 @@ TEST_F(StoreTest, WithoutAUsableFileValuesStayInMemory) {
 TEST_F(StoreTest, UsedBeforeOpeningItKeepsValuesInMemory) {
     store_.setBool("yinsi_agree", true);
     EXPECT_TRUE(store_.getBool("yinsi_agree"));
+}
+
+// Every file the fuzzer keeps, as the store found at start-up: it opens, what it lists reads back,
+// and what is set is kept.
+TEST_F(StoreTest, EveryFuzzedFileOpensListsWhatReadsBackAndTakesWrites) {
+    for (const auto& item : fs::directory_iterator(std::string(SPOTLIGHT_TEST_SOURCE) + "/fuzz/corpus/store")) {
+        SCOPED_TRACE(item.path().filename().string());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(item.path(), file_);
+        ASSERT_TRUE(store_.open(file_));
+        for (const auto& entry : store_.entries()) {
+            SCOPED_TRACE(entry.key);
+            EXPECT_EQ(store_.getInt(entry.key, entry.value ^ 1), entry.value);
+        }
+        store_.setInt("achievementNum", 40);
+        EXPECT_EQ(store_.getInt("achievementNum"), 40);
+        store_.close();
+    }
+}
+
+// Root writes through any file mode, so the write-protected file is met as a player would meet it:
+// in a child process that has given up root.
+TEST_F(StoreTest, AFileThatRefusesWritesKeepsItsValuesAndTheSessionsOwnLoggedOnce) {
+    ASSERT_TRUE(store_.open(file_));
+    store_.setInt("language", 5);
+    store_.close();
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    enum : int { kOpened = 1, kOldValue = 2, kNewValues = 4, kOneLine = 8, kNotMovedAside = 16, kListed = 32 };
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        int lines = 0;
+        engine::setLogSink([&](std::string_view line) {
+            if (line.find("cannot write") != std::string_view::npos) ++lines;
+        });
+        int seen = 0;
+        Store s;
+        if (s.open(file_)) seen |= kOpened;
+        if (s.getInt("language") == 5) seen |= kOldValue;
+        s.setBool("yinsi_agree", true);
+        s.setInt("language", 3);
+        s.setInt("music", 0);
+        if (s.getBool("yinsi_agree") && s.getInt("language") == 3 && s.getInt("music", 9) == 0) seen |= kNewValues;
+        if (lines == 1) seen |= kOneLine;
+        if (!fs::exists(file_ + ".corrupt-1")) seen |= kNotMovedAside;
+        const auto all = s.entries();
+        if (all.size() == 3 && all[0].key == "language" && all[0].value == 3) seen |= kListed;
+        _exit(seen);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int seen = WEXITSTATUS(status);
+    ASSERT_NE(seen, 100) << "could not give up root";
+    EXPECT_TRUE(seen & kOpened);
+    EXPECT_TRUE(seen & kOldValue);
+    EXPECT_TRUE(seen & kNewValues);
+    EXPECT_TRUE(seen & kOneLine);
+    EXPECT_TRUE(seen & kNotMovedAside);
+    EXPECT_TRUE(seen & kListed);
+    // The file itself is as it was.
+    ASSERT_TRUE(store_.open(file_));
+    EXPECT_EQ(store_.getInt("language"), 5);
+    EXPECT_FALSE(store_.getBool("yinsi_agree"));
 }
 
 TEST(StoreDirectory, FollowsXdgDataHomeThenHome) {
