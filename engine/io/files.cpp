@@ -43,7 +43,14 @@ Files& Files::instance() {
     return files;
 }
 
-void Files::setRoot(std::string root) { state().root = std::move(root); }
+// Made absolute here, where the root is chosen: every path found through it is then absolute too,
+// so looking a found path up again (a cache, a second reader) finds the same file, not
+// "pack/pack/...".
+void Files::setRoot(std::string root) {
+    std::error_code ec;
+    fs::path absolute = root.empty() ? fs::path() : fs::absolute(root, ec);
+    state().root = ec || root.empty() ? std::move(root) : absolute.lexically_normal().string();
+}
 
 const std::string& Files::root() const { return state().root; }
 
@@ -53,23 +60,29 @@ void Files::appendSearchPath(std::string_view relative) {
 
 const std::vector<std::string>& Files::searchPaths() const { return state().searchPaths; }
 
-std::string Files::fullPath(std::string_view name) const {
+std::string findInPack(const std::string& root, std::span<const std::string_view> searchPaths,
+                       std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return {};
     fs::path wanted{std::string(name)};
     if (wanted.is_absolute()) return isRegularFile(wanted) ? wanted.string() : std::string();
     if (climbsOut(wanted)) return {};
 
-    const fs::path root{state().root.empty() ? std::string(".") : state().root};
+    const fs::path base{root.empty() ? std::string(".") : root};
     auto tryIn = [&](const fs::path& dir) -> std::string {
         fs::path candidate = dir / wanted;
         return isRegularFile(candidate) ? candidate.string() : std::string();
     };
-    if (auto found = tryIn(root); !found.empty()) return found;
-    for (const auto& extra : state().searchPaths) {
-        fs::path dir{extra};
-        if (auto found = tryIn(dir.is_absolute() ? dir : root / dir); !found.empty()) return found;
+    if (auto found = tryIn(base); !found.empty()) return found;
+    for (std::string_view extra : searchPaths) {
+        fs::path dir{std::string(extra)};
+        if (auto found = tryIn(dir.is_absolute() ? dir : base / dir); !found.empty()) return found;
     }
     return {};
+}
+
+std::string Files::fullPath(std::string_view name) const {
+    std::vector<std::string_view> paths(state().searchPaths.begin(), state().searchPaths.end());
+    return findInPack(state().root, paths, name);
 }
 
 bool Files::exists(std::string_view name) const { return !fullPath(name).empty(); }
@@ -110,12 +123,19 @@ void Files::reset() {
 }
 
 std::string Files::locatePack(std::string_view option) {
-    if (!option.empty()) return std::string(option);
-    if (const char* env = std::getenv("SPOTLIGHT_PACK"); env && *env) return env;
+    std::string chosen;
+    if (!option.empty()) {
+        chosen = std::string(option);
+    } else if (const char* env = std::getenv("SPOTLIGHT_PACK"); env && *env) {
+        chosen = env;
+    } else {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        chosen = ec ? "pack" : (exe.parent_path() / "pack").string();
+    }
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "pack";
-    return (exe.parent_path() / "pack").string();
+    const fs::path absolute = fs::absolute(chosen, ec);
+    return ec ? chosen : absolute.lexically_normal().string();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Finds the files the code names: the pack's root first, then the appended search paths in order.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,15 @@ public:
     std::optional<std::vector<unsigned char>> readBytes(std::string_view name, size_t maxBytes = 64u << 20) const;
     void reset();
 
-    // Where the pack is: the given directory, else $SPOTLIGHT_PACK, else "pack" beside the
-    // executable.
+    // Where the pack is, as an absolute path: the given directory, else $SPOTLIGHT_PACK, else
+    // "pack" beside the executable.
     static std::string locatePack(std::string_view option = {});
 };
+
+// The one way a name is looked up in a pack: the root first, then each search path (relative to
+// the root, or absolute) in order. Names that climb out with ".." or hold a NUL find nothing.
+// The full path of the first regular file, or empty.
+std::string findInPack(const std::string& root, std::span<const std::string_view> searchPaths,
+                       std::string_view name);
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/io/plist.h"
 #include "engine/layout/layout_builder.h"
 #include "engine/layout/layout_parser.h"
@@ -285,12 +286,11 @@ private:
         result_.problems.push_back({file, std::move(message)});
     }
 
+    // The game's own lookup, so the check can never pass a pack the game cannot read.
     std::optional<fs::path> resolve(const std::string& name) const {
-        std::error_code ec;
-        if (fs::is_regular_file(root_ / name, ec)) return root_ / name;
-        for (auto dir : kPackSearchPaths)
-            if (fs::is_regular_file(root_ / dir / name, ec)) return root_ / dir / name;
-        return std::nullopt;
+        std::string found = engine::findInPack(root_.string(), kPackSearchPaths, name);
+        if (found.empty()) return std::nullopt;
+        return fs::path(found);
     }
 
     void needPicture(const std::string& file, const std::string& picture) {

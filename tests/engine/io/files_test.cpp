@@ -128,4 +128,26 @@ TEST(FilesPack, TheOptionThenTheEnvironmentThenBesideTheExecutable) {
     if (old) setenv("SPOTLIGHT_PACK", saved.c_str(), 1);
 }
 
+// A found path looked up again (the layout cache reads what fullPath found) must be the same
+// file, not the root joined to itself.
+TEST_F(FilesTest, ARelativePackIsResolvedOnceAndFoundPathsFindThemselves) {
+    put("pack/common/loader/hei.csb", "layout");
+    const fs::path before = fs::current_path();
+    fs::current_path(root_);
+    setenv("SPOTLIGHT_PACK", "pack", 1);
+    const std::string located = Files::locatePack();
+    unsetenv("SPOTLIGHT_PACK");
+    EXPECT_EQ(located, (root_ / "pack").string());
+    EXPECT_EQ(Files::locatePack("./pack/"), (root_ / "pack").string() + "/");
+
+    files().setRoot("pack");
+    files().appendSearchPath("common");
+    const std::string found = files().fullPath("loader/hei.csb");
+    fs::current_path(before);
+    EXPECT_EQ(found, (root_ / "pack" / "common" / "loader" / "hei.csb").string());
+    auto bytes = files().readText(found);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, "layout");
+}
+
 }  // namespace
