@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <set>
+#include <string>
 
 namespace engine {
 
@@ -19,7 +21,30 @@ LogSink& sink() {
     return s;
 }
 
+std::set<std::string, std::less<>>& toldNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
 }  // namespace
+
+bool logOncePerName(std::string_view kind, std::string_view name, std::string_view line) {
+    std::string key;
+    key.reserve(kind.size() + 1 + name.size());
+    key.append(kind).push_back('\0');
+    key.append(name);
+    {
+        std::lock_guard lock(sinkMutex());
+        if (!toldNames().insert(std::move(key)).second) return false;
+    }
+    logLine(line);
+    return true;
+}
+
+void forgetLoggedNames() {
+    std::lock_guard lock(sinkMutex());
+    toldNames().clear();
+}
 
 void logLine(std::string_view line) {
     // The sink is copied out so that a sink which itself logs cannot deadlock, and HTTP workers

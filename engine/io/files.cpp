@@ -120,6 +120,8 @@ std::optional<std::string> Files::readText(std::string_view name) const {
 void Files::reset() {
     state().root.clear();
     state().searchPaths.clear();
+    // A new pack, a new run: what was missing from the last one is news again.
+    forgetLoggedNames();
 }
 
 std::string Files::locatePack(std::string_view option) {

@@ -19,7 +19,7 @@ LayoutCache::LayoutCache() {
 std::shared_ptr<const LayoutDescription> LayoutCache::get(std::string_view name) {
     std::string full = Files::instance().fullPath(name);
     if (full.empty()) {
-        logLine("layout \"" + std::string(name) + "\": file: not found");
+        logOncePerName("layout missing", name, "layout \"" + std::string(name) + "\": file: not found");
         return nullptr;
     }
     if (auto found = descs_.find(full); found != descs_.end()) return found->second;

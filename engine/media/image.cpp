@@ -86,7 +86,7 @@ Image* Image::fromMemory(const unsigned char* data, size_t size, const std::stri
 bool Image::reload(const std::string& name) {
     auto bytes = Files::instance().readBytes(name, kMaxFileBytes);
     if (!bytes) {
-        logf("picture missing: %s", name.c_str());
+        logOncePerName("picture missing", name, "picture missing: " + name);
         resize(0, 0);
         return false;
     }

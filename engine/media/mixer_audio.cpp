@@ -45,20 +45,20 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// One decode per path; a file that is missing or unreadable is logged each time it is asked for,
-// and plays nothing.
+// One decode per path; a file that is missing or unreadable plays nothing and is logged the first
+// time it is asked for.
 template <class T, class Load>
 T* loadCached(std::unordered_map<std::string, T*>& cache, const std::string& path, Load load) {
     auto it = cache.find(path);
     if (it != cache.end()) return it->second;
     std::string full = Files::instance().fullPath(path);
     if (full.empty()) {
-        logf("sound missing: %s", path.c_str());
+        logOncePerName("sound missing", path, "sound missing: " + path);
         return nullptr;
     }
     T* loaded = load(full.c_str());
     if (!loaded) {
-        logf("sound unreadable: %s: %s", path.c_str(), Mix_GetError());
+        logOncePerName("sound unreadable", path, "sound unreadable: " + path + ": " + Mix_GetError());
         return nullptr;
     }
     cache.emplace(path, loaded);

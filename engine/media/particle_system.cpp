@@ -47,7 +47,8 @@ ParticleSystem* ParticleSystem::create(const ParticleDefinition& definition, con
     if (!definition.texture.empty()) {
         system->texture_ = Texture::fromFile(definition.texture);
         if (!system->texture_) {
-            logf("particles: %s: picture %s missing, nothing drawn", name.c_str(), definition.texture.c_str());
+            logOncePerName("particle picture missing", name + '\0' + definition.texture,
+                           "particles: " + name + ": picture " + definition.texture + " missing, nothing drawn");
         }
     }
     return system;
