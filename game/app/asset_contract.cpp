@@ -11,6 +11,7 @@ std::span<const ContractTable> assetContract() {
         {"views", viewsAssets()},
         {"practice", practiceAssets()},
         {"training", trainingAssets()},
+        {"face care", faceCareAssets()},
     };
     return kTables;
 }

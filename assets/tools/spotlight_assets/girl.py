@@ -22,6 +22,18 @@ SOLES = 470
 FIGURE_HEIGHT = SOLES - HAIR_TOP
 
 
+# Her outlines at scale 1 around the centre of her face, for steps that draw her hair or her skin
+# in layers of their own (wet hair, a face mask) and must match her exactly.
+BACK_HAIR_PATH = ("M -118,-20 C -132,-118 -64,-152 0,-152 C 64,-152 132,-118 118,-20 "
+                  "C 124,60 146,138 124,196 C 100,214 66,196 56,160 L -56,160 "
+                  "C -66,196 -100,214 -124,196 C -146,138 -124,60 -118,-20 Z")
+FACE_PATH = ("M -96,-12 C -96,-84 -54,-108 0,-108 C 54,-108 96,-84 96,-12 "
+             "C 96,52 56,110 0,112 C -56,110 -96,52 -96,-12 Z")
+BANGS_PATH = ("M -108,-4 C -116,-102 -52,-138 0,-138 C 52,-138 116,-102 108,-4 "
+              "C 98,-46 82,-62 60,-60 C 48,-82 26,-90 8,-88 C 0,-62 -38,-50 -62,-56 "
+              "C -84,-58 -100,-40 -108,-4 Z")
+
+
 @dataclass(frozen=True)
 class Look:
     hair: tuple[str, str, str] = svg.HAIR       # light, base, deep
@@ -36,16 +48,12 @@ class Look:
 
 def _back_hair(look: Look) -> str:
     defs, fill = svg.vgrad(look.hair[1], look.hair[2])
-    d = ("M -118,-20 C -132,-118 -64,-152 0,-152 C 64,-152 132,-118 118,-20 "
-         "C 124,60 146,138 124,196 C 100,214 66,196 56,160 L -56,160 "
-         "C -66,196 -100,214 -124,196 C -146,138 -124,60 -118,-20 Z")
-    return defs + svg.path(d, fill, OUTLINE, svg.OUTLINE_W)
+    return defs + svg.path(BACK_HAIR_PATH, fill, OUTLINE, svg.OUTLINE_W)
 
 
 def _face(look: Look) -> str:
     defs, fill = svg.rgrad(SKIN[0], SKIN[1], 0.45, 0.3)
-    face = ("M -96,-12 C -96,-84 -54,-108 0,-108 C 54,-108 96,-84 96,-12 "
-            "C 96,52 56,110 0,112 C -56,110 -96,52 -96,-12 Z")
+    face = FACE_PATH
     parts = [defs,
              svg.ellipse(-96, 12, 15, 21, SKIN[1], OUTLINE, svg.OUTLINE_W),
              svg.ellipse(96, 12, 15, 21, SKIN[1], OUTLINE, svg.OUTLINE_W),
@@ -81,9 +89,7 @@ def _mouth(look: Look) -> str:
 
 def _bangs(look: Look) -> str:
     defs, fill = svg.vgrad(look.hair[0], look.hair[1])
-    d = ("M -108,-4 C -116,-102 -52,-138 0,-138 C 52,-138 116,-102 108,-4 "
-         "C 98,-46 82,-62 60,-60 C 48,-82 26,-90 8,-88 C 0,-62 -38,-50 -62,-56 "
-         "C -84,-58 -100,-40 -108,-4 Z")
+    d = BANGS_PATH
     shine = svg.path("M -60,-112 Q -20,-128 24,-118", "none", WHITE, 6, 'opacity="0.45"')
     clip = svg.star(72, -104, 24, look.clip, rotate=12) if look.clip else ""
     return defs + svg.path(d, fill, OUTLINE, svg.OUTLINE_W) + shine + clip
@@ -138,3 +144,18 @@ def figure(cx: float, feet_y: float, height: float, look: Look = Look()) -> str:
     shadow = svg.ellipse(cx, feet_y - 2, 90 * scale, 14 * scale, "#000000", extra='opacity="0.12"')
     body = svg.at(cx, face_y, _back_hair(look), _limbs(look), _dress(look), scale=scale)
     return shadow + body + head(cx, face_y, scale, look, back=False)
+
+
+def face(look: Look = Look()) -> str:
+    """Her face alone (skin, ears, cheeks), scale 1 around its centre, without eyes or mouth."""
+    return _face(look)
+
+
+def eyes(look: Look = Look()) -> str:
+    """Both open eyes with their brows, scale 1 around the centre of her face."""
+    return _eye(-42, look, False) + _eye(42, look, True)
+
+
+def bangs(look: Look = Look()) -> str:
+    """The hair over her forehead with the star clip, scale 1 around the centre of her face."""
+    return _bangs(look)
