@@ -3,10 +3,10 @@
 #include "engine/actions/action.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "game/app/current_scene.h"
 #include "game/app/effect_layer.h"
 #include "game/app/layer_instance.h"
 #include "game/app/main_layer.h"
+#include "game/app/scene_table.h"
 #include "game/app/screen_manager.h"
 #include "game/app/side_service_hooks.h"
 #include "game/app/ui_layer.h"
@@ -183,10 +183,12 @@ void ButtonLayer::onSetOff(engine::MenuItemImage* sender) {
 }
 
 void ButtonLayer::changeScene() {
-    int c = ScreenManager::getInstance()->getCurrentScene();
-    setVisible(!(c == SCENE_LOGO || c == SCENE_HOME || c == 3));
-    if (engine::MenuItemImage* next = next_.get()) next->setVisible(!(c == SCENE_MAP || c == SCENE_SHOW));
-    if (engine::MenuItemImage* map = map_.get()) map->setVisible(c != SCENE_MAP);
+    // A number without a screen gets no bar either.
+    const SceneRow* row = sceneRow(ScreenManager::getInstance()->getCurrentScene());
+    setVisible(row && row->bar);
+    // Straight from the row, without the celebration: nothing has been done on the screen yet.
+    if (engine::MenuItemImage* next = next_.get()) next->setVisible(row && row->nextAtStart);
+    if (engine::MenuItemImage* map = map_.get()) map->setVisible(row && row->mapButton);
     onSetOff(nullptr);
 }
 
@@ -218,12 +220,8 @@ void ButtonLayer::onMap(engine::MenuItemImage*) {
 
 void ButtonLayer::onNext(engine::MenuItemImage*) {
     click();
-    if (ScreenManager::getInstance()->getCurrentScene() == SCENE_PRACTICE) {
-        // Only the practice screen knows whether next means the piano or the map; any other
-        // screen found there (or none) leaves the button without effect.
-        stepPracticeNext(MainLayer::getInstance()->getUINode());
-        return;
-    }
+    // The screen may take the press (practice swaps the dance for the piano); otherwise, the map.
+    if (BaseView* screen = MainLayer::getInstance()->getUINode(); screen && screen->onNext()) return;
     ScreenManager::getInstance()->changeScene(SCENE_MAP, true);
 }
 

@@ -9,7 +9,7 @@ LayerInstance<MainLayer> instance;
 MainLayer* MainLayer::getInstance() { return instance.get(); }
 void MainLayer::resetInstance() { instance.reset(); }
 
-void MainLayer::addUINode(engine::Node* node) {
+void MainLayer::addUINode(BaseView* node) {
     if (!node) return;
     addChild(node);
     setUINode(node);

@@ -2,19 +2,20 @@
 // The layer of the current screen view.
 
 #include "engine/core/node.h"
+#include "game/views/base_view.h"
 
 class MainLayer : public engine::Layer {
 public:
     static MainLayer* getInstance();
     static void resetInstance();
 
-    void addUINode(engine::Node* node);
+    void addUINode(BaseView* node);
     // The screen most recently added; none once it is gone.
-    virtual engine::Node* getUINode() const { return uiNode_.get(); }
-    virtual void setUINode(engine::Node* node) { uiNode_ = node; }
+    virtual BaseView* getUINode() const { return uiNode_.get(); }
+    virtual void setUINode(BaseView* node) { uiNode_ = node; }
 
 private:
     template <class T> friend class LayerInstance;
     MainLayer() = default;
-    engine::WeakRef<engine::Node> uiNode_;
+    engine::WeakRef<BaseView> uiNode_;
 };

@@ -1,30 +1,31 @@
 #pragma once
-// What each screen asks of the host on entry and which music it plays.
+// One row per screen of the game: everything the switch, the button bar and the host are told
+// about it. Nothing else in the game looks at a scene number to decide what a screen is; adding a
+// screen is its class and its row (docs/screens.md).
 
 #include <string_view>
 
 #include "game/app/current_scene.h"
 
-struct SceneEntry {
-    int scene;
-    bool banner;
-    bool interstitial;
+class BaseView;
+
+struct SceneRow {
+    CURRENTSCENE scene;
+    // Builds the screen's view; none leaves the screen empty (a step still to be written).
+    BaseView* (*create)();
+    bool bar;           // the button bar shows on this screen
+    bool mapButton;     // the bar's map button shows
+    bool nextAtStart;   // the next button shows from the start; else the step shows it when done
     std::string_view music;
+    bool banner;        // the host shows its banner on arrival
+    bool interstitial;  // and, after the banner, an interstitial
+    // Leaving this screen lets a newly won trophy be announced first (and the switch wait).
+    bool trophyGate;
+    // A switch to this screen is the announcement's own answer and never waits for it.
+    bool trophyRoom;
 };
 
-inline constexpr SceneEntry kSceneTable[] = {
-    {SCENE_LOGO, false, false, "sound/bg.mp3"},     {SCENE_HOME, false, false, "sound/bg.mp3"},
-    {3, false, false, "sound/bg.mp3"},              {SCENE_MAP, true, false, "sound/bg.mp3"},
-    {SCENE_FACE_CARE, true, true, "sound/bg.mp3"},  {SCENE_TRAINING, true, false, "sound/bg.mp3"},
-    {SCENE_PRACTICE, true, true, "sound/bg1.mp3"},  {SCENE_MAKEUP, true, false, "sound/bg.mp3"},
-    {SCENE_DRESSUP, true, false, "sound/bg.mp3"},   {SCENE_SHOW, true, false, "sound/bg.mp3"},
-    {SCENE_TROPHY, true, false, "sound/bg.mp3"},
-};
+// The row of a scene; none for a number that names no screen (0 before the first switch, 3).
+const SceneRow* sceneRow(int scene);
 
 inline constexpr std::string_view kDefaultMusic = "sound/bg.mp3";
-
-inline const SceneEntry* sceneEntry(int scene) {
-    for (const SceneEntry& e : kSceneTable)
-        if (e.scene == scene) return &e;
-    return nullptr;
-}

@@ -7,16 +7,12 @@
 #include "game/app/bg_layer.h"
 #include "game/app/button_layer.h"
 #include "game/app/effect_layer.h"
-#include "game/app/home_view.h"
 #include "game/app/loading_view.h"
-#include "game/app/logo_view.h"
 #include "game/app/main_layer.h"
-#include "game/app/map_view.h"
 #include "game/app/scene_table.h"
 #include "game/app/side_service_hooks.h"
 #include "game/app/ui_layer.h"
 #include "game/platform/sdk_manager.h"
-#include "game/state/data_manager.h"
 #include "game/state/sound_manager.h"
 #include "game/views/head_manager.h"
 
@@ -61,11 +57,13 @@ bool ScreenManager::getScreenNodeVisible(const Node* node) {
 
 void ScreenManager::changeScene(int scene, bool curtain) {
     SDKManager::hideBanner();
-    int old = currentScene_;
-    if (old != SCENE_LOGO && old != SCENE_HOME) {
-        if (old == SCENE_MAKEUP) stepSaveMadeUpFace(MainLayer::getInstance()->getUINode());
-        if (scene != SCENE_TROPHY && sideIsNewOpenTrophy()) return;
-    }
+    // The screen keeps what it must before anything is removed, even when the switch is then held.
+    if (BaseView* leaving = MainLayer::getInstance()->getUINode()) leaving->onLeaveScene();
+    // Before the first screen there is no row, and a trophy waiting then is announced too.
+    const SceneRow* from = sceneRow(currentScene_);
+    const SceneRow* to = sceneRow(scene);
+    if (!from || from->trophyGate)
+        if (!(to && to->trophyRoom) && sideIsNewOpenTrophy()) return;
     currentScene_ = scene;
     ButtonLayer::getInstance()->setNextVisible(false);
     EffectLayer* effects = EffectLayer::getInstance();
@@ -110,28 +108,10 @@ void ScreenManager::changeScene(int scene, bool curtain) {
 
 void ScreenManager::loadingCallBack() {
     ButtonLayer::getInstance()->changeScene();
-    const SceneEntry* entry = sceneEntry(currentScene_);
-    SoundManager::getInstance()->onPlayBgSound(std::string(entry ? entry->music : kDefaultMusic));
-
-    BaseView* view = nullptr;
-    switch (currentScene_) {
-    case SCENE_LOGO:
-        view = LogoView::create();
-        break;
-    case SCENE_HOME:
-        if (!DataManager::getInstance()->getFirstHome()) {
-            DataManager::getInstance()->setFirstHome(true);
-            sideRequestPromotionCatalogues();
-        }
-        EffectLayer::getInstance()->addScreenStar();
-        view = HomeView::create();
-        break;
-    default:
-        if (!entry || !entry->banner) return;
-        SDKManager::showBanner();
-        if (entry->interstitial) SDKManager::showInterstial();
-        view = currentScene_ == SCENE_MAP ? static_cast<BaseView*>(MapView::create()) : stepCreateView(currentScene_);
-        break;
-    }
-    MainLayer::getInstance()->addUINode(view);
+    const SceneRow* row = sceneRow(currentScene_);
+    SoundManager::getInstance()->onPlayBgSound(std::string(row ? row->music : kDefaultMusic));
+    if (!row) return;
+    if (row->banner) SDKManager::showBanner();
+    if (row->interstitial) SDKManager::showInterstial();
+    if (row->create) MainLayer::getInstance()->addUINode(row->create());
 }

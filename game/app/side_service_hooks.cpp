@@ -8,10 +8,6 @@
 #include "game/promotion/app_manager.h"
 #include "game/promotion/tui_chu_view.h"
 #include "game/rewards/trophy_manager.h"
-#include "game/rewards/trophy_view.h"
-#include "game/steps/outfit/save_face_view.h"
-#include "game/steps/practice/practice_view.h"
-#include "game/steps/training/train_view.h"
 #include "game/state/lock_manager.h"
 #include "game/views/base_view.h"
 
@@ -38,25 +34,3 @@ BaseView* sideCreatePrintScreenView() { return PrintScreenView::create(); }
 bool sideRewardVideoReady() { return LockManager::getInstance()->getRewardVideoSuccess(); }
 void sideSetRewardVideoReady(bool ready) { LockManager::getInstance()->setRewardVideoSuccess(ready); }
 void sideRewardVideoClose() { LockManager::getInstance()->onRewardVideoClose(); }
-
-// ---- step screens: to be completed with their steps --------------------------------------------
-
-BaseView* stepCreateView(int scene) {
-    switch (scene) {
-    case 6: return TrainView::create();
-    case 7: return PracticeView::create();
-    case 11: return TrophyView::create();
-    default: return nullptr;
-    }
-}
-void stepSaveMadeUpFace(engine::Node* currentScreen) {
-    if (auto* makeup = dynamic_cast<SaveFaceView*>(currentScreen)) makeup->onSaveFace();
-}
-// The bar's next in the practice scene: the practice screen chooses piano or map; any other
-// screen found there takes nothing (false).
-bool stepPracticeNext(engine::Node* currentScreen) {
-    auto* practice = dynamic_cast<PracticeView*>(currentScreen);
-    if (!practice) return false;
-    practice->onDecodeScene();
-    return true;
-}

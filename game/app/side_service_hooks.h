@@ -1,7 +1,6 @@
 #pragma once
 // Where the shell hands over to the side services (exit panel, promotion, trophies, corner panels,
-// screenshot, more games, locks) and to the step screens of later work. Each hook is the one place
-// its owner fills in; until then it does nothing and returns none.
+// screenshot, more games, locks). Each hook is the one place its owner fills in.
 
 #include "engine/core/node.h"
 
@@ -24,9 +23,3 @@ BaseView* sideCreatePrintScreenView();
 bool sideRewardVideoReady();
 void sideSetRewardVideoReady(bool ready);
 void sideRewardVideoClose();
-
-// Step screens (scenes 5 to 11) and the face kept when the makeup screen is left.
-BaseView* stepCreateView(int scene);
-void stepSaveMadeUpFace(engine::Node* currentScreen);
-// The practice screen's next button: true when the current screen took it.
-bool stepPracticeNext(engine::Node* currentScreen);

@@ -36,6 +36,13 @@ public:
 
     virtual void updateEffect(float dt);
     virtual void onRun() {}
+    // A screen's answers to the shell (the view on MainLayer is asked; others are never asked).
+    // The bar's next button: true when the screen took the press, false leaves it to the bar,
+    // which leads to the map.
+    virtual bool onNext() { return false; }
+    // The switch is about to leave this screen (even when a new trophy then holds it back).
+    virtual void onLeaveScene() {}
+
     virtual bool onTouchBegan(const engine::Touch& touch) { return false; }
     virtual void onTouchMoved(const engine::Touch& touch) {}
     virtual void onTouchEnded(const engine::Touch& touch) {}

@@ -1,7 +1,5 @@
 #include "game/steps/practice/practice_view.h"
 
-#include "game/app/current_scene.h"
-#include "game/app/screen_manager.h"
 #include "game/steps/practice/practice_gang_qin_view.h"
 #include "game/steps/practice/practice_tiao_wu_view.h"
 
@@ -19,9 +17,8 @@ void PracticeView::addGangQin() {
     if (PracticeGangQinView* game = PracticeGangQinView::create()) addChild(game);
 }
 
-void PracticeView::onDecodeScene() {
-    if (getIsTiaoWu())
-        addGangQin();
-    else
-        ScreenManager::getInstance()->changeScene(SCENE_MAP, true);
+bool PracticeView::onNext() {
+    if (!getIsTiaoWu()) return false;
+    addGangQin();
+    return true;
 }

@@ -11,8 +11,8 @@ public:
 
     void addTiaoWu();
     void addGangQin();
-    // The button bar's next button while this screen is shown.
-    void onDecodeScene();
+    // The bar's next button: the piano after the dance; after the piano, the bar's own way to the map.
+    bool onNext() override;
 
     bool getIsTiaoWu() const { return isTiaoWu_; }
     void setIsTiaoWu(bool tiaoWu) { isTiaoWu_ = tiaoWu; }
