@@ -8,7 +8,6 @@
 #include "engine/actions/action.h"
 #include "engine/core/log.h"
 #include "engine/media/sprite.h"
-#include "game/app/button_layer.h"
 #include "game/app/reader_manager.h"
 #include "game/state/sound_manager.h"
 
@@ -42,17 +41,10 @@ Vec2 worldOf(const Node* n) { return n->parent() ? n->parent()->toWorld(n->posit
 }  // namespace
 
 void PracticeGangQinView::onRun() {
-    if (Node* bg = ReaderManager::getNodeFromStudio("3_gangqin_bj.csb", ALIGN_CENTER, SCALE_BIG, 680, 1024)) {
-        setUIBgNode(bg);
-        addChild(bg);
-    }
-    if (Node* ui = ReaderManager::getActionNodeFromStudio(kStage, ALIGN_BOTTOM_MIDDLE, SCALE_SMALL, true)) {
-        setUINode(ui);
-        addChild(ui);
-        if (!ui->childByName("gangqin")) logLine("3_gangqin.csb: no child \"gangqin\"");
-    }
+    if (loadLayouts({"3_gangqin_bj.csb", kStage, ALIGN_BOTTOM_MIDDLE, SCALE_SMALL, StepTimeline::kLoop})) uiChild("gangqin");
     if (LoadingBar* bar = progressBar()) bar->setPercent(0);
-    ButtonLayer::getInstance()->setNextVisible(false);
+    // The dance left the next button up; the piano is a step of its own.
+    beginStep();
     addYinFu();
 }
 
@@ -87,7 +79,7 @@ void PracticeGangQinView::addYinFu() {
             }));
         }
     }
-    run(act::sequence({act::delay(noteInterval_), act::call([this] { addYinFu(); })}));
+    after(noteInterval_, [this] { addYinFu(); });
     // Rounded to tenths: fifteen float subtractions of 0.1 would otherwise stop a hair above
     // the fastest pace and need a sixteenth note to reach it.
     noteInterval_ = std::max(kFastestInterval, std::round((noteInterval_ - kIntervalStep) * 10.0f) / 10.0f);
@@ -152,6 +144,7 @@ void PracticeGangQinView::onFlashKey(Node* key, const char* picture) {
 }
 
 void PracticeGangQinView::onChangePro() {
-    if (hitCount_ >= kHitsToFinish) ButtonLayer::getInstance()->setNextVisible(true);
+    // The notes keep coming after the fortieth: the piano ends quietly, with the next button alone.
+    if (hitCount_ >= kHitsToFinish) completeStep(StepEnd::kNextOnly);
     if (LoadingBar* bar = progressBar()) bar->setPercent(bar->percent() + kPercentPerHit);
 }

@@ -7,10 +7,8 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/media/sprite.h"
-#include "game/app/button_layer.h"
 #include "game/app/reader_manager.h"
 #include "game/state/sound_manager.h"
-#include "game/views/step_end_view.h"
 
 using namespace engine;
 
@@ -62,21 +60,12 @@ constexpr float kRingEnd = 0.34f;
 // ---- the game ---------------------------------------------------------------------------------
 
 void PracticeTiaoWuView::onRun() {
-    if (Node* bg = ReaderManager::getNodeFromStudio("3_tiaowu_bj.csb", ALIGN_CENTER, SCALE_BIG, 680, 1024)) {
-        setUIBgNode(bg);
-        addChild(bg);
-    }
-    if (Node* ui = ReaderManager::getNodeFromStudio(kStage, ALIGN_BOTTOM_MIDDLE, SCALE_SMALL, 680, 1024)) {
-        setUINode(ui);
-        addChild(ui);
-        if (!ui->childByName("taitui")) logLine("3_tiaowu.csb: no child \"taitui\"");
-    }
-    ButtonLayer::getInstance()->setNextVisible(false);
-    run(act::sequence({act::delay(kFirstWaveDelay), act::call([this] {
-                           if (step_ == TIAOWU_STEP_TAISHOU) return;
-                           step_ = TIAOWU_STEP_TAISHOU;
-                           addGuangQuan();
-                       })}));
+    if (loadLayouts({"3_tiaowu_bj.csb", kStage, ALIGN_BOTTOM_MIDDLE, SCALE_SMALL})) uiChild("taitui");  // logs it missing
+    after(kFirstWaveDelay, [this] {
+        if (step_ == TIAOWU_STEP_TAISHOU) return;
+        step_ = TIAOWU_STEP_TAISHOU;
+        addGuangQuan();
+    });
 }
 
 std::vector<PracticeTiaoWuQuanView*> PracticeTiaoWuView::getQuans() const {
@@ -133,22 +122,21 @@ void PracticeTiaoWuView::onPlayMove(TIAOWU_STEP step) {
     }
     TIAOWU_STEP next = move->next;
     if (next == TIAOWU_STEP_END) {
-        run(act::sequence({act::delay(move->nextAfter), act::call([this, next] { onChangeStep(next); })}));
+        after(move->nextAfter, [this, next] { onChangeStep(next); });
         return;
     }
-    run(act::sequence({act::delay(move->nextAfter), act::call([this, next] {
-                           if (step_ == next) return;
-                           step_ = next;
-                           addGuangQuan();
-                       })}));
+    after(move->nextAfter, [this, next] {
+        if (step_ == next) return;
+        step_ = next;
+        addGuangQuan();
+    });
 }
 
 void PracticeTiaoWuView::onChangeStep(TIAOWU_STEP step) {
     if (step == step_) return;
     step_ = step;
     if (step == TIAOWU_STEP_END) {
-        if (StepEndView* end = StepEndView::create()) addChild(end);
-        ButtonLayer::getInstance()->setNextVisible(true);
+        completeStep();
         return;
     }
     addGuangQuan();
@@ -172,7 +160,7 @@ void PracticeTiaoWuView::onGameOver() {
     std::vector<PracticeTiaoWuQuanView*> wave = getQuans();
     quans_.clear();
     for (PracticeTiaoWuQuanView* quan : wave) quan->removeFromParent();
-    run(act::sequence({act::delay(kRetryDelay), act::call([this] { addGuangQuan(); })}));
+    after(kRetryDelay, [this] { addGuangQuan(); });
 }
 
 // ---- one circle ---------------------------------------------------------------------------------

@@ -2,9 +2,9 @@
 // The common base of the two practice games: the judgement words that pop up where a beat was
 // hit or missed and float away on their own.
 
-#include "game/views/base_view.h"
+#include "game/views/step_view.h"
 
-class PraticlePiaoZiView : public BaseView {
+class PraticlePiaoZiView : public StepView {
 public:
     // The position is applied unchanged inside this view; the games sit at the origin, so a
     // world position lands where it was taken.

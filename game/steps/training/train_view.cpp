@@ -5,12 +5,10 @@
 #include "engine/actions/action.h"
 #include "engine/core/log.h"
 #include "engine/ui/loading_bar.h"
-#include "game/app/button_layer.h"
 #include "game/app/reader_manager.h"
 #include "game/app/timeline_runner.h"
 #include "game/state/sound_manager.h"
 #include "game/views/effect_manager.h"
-#include "game/views/step_end_view.h"
 
 using namespace engine;
 
@@ -75,18 +73,10 @@ bool lit(const Node* dot) { return dot->opacity() > kUnlit; }
 }  // namespace
 
 void TrainView::onRun() {
-    if (Node* bg = ReaderManager::getNodeFromStudio("2_bj.csb", ALIGN_CENTER, SCALE_BIG, 680, 1024)) {
-        setUIBgNode(bg);
-        addChild(bg);
-    }
-    if (Node* ui = ReaderManager::getActionNodeFromStudio("2.csb", ALIGN_CENTER, SCALE_SMALL, true)) {
-        setUINode(ui);
-        addChild(ui);
+    if (loadLayouts({"2_bj.csb", "2.csb", ALIGN_CENTER, SCALE_SMALL, StepTimeline::kLoop}))
         for (const char* name : {"zhengmian", "animate", "jindu"}) uiChild(name);  // logs what is missing
-    }
     for (const char* name : kHintGroups)
         if (Node* hint = uiChild(name)) hint->setVisible(false);
-    ButtonLayer::getInstance()->setNextVisible(false);
     if (Node* jindu = uiChild("jindu")) {
         if (auto* bar = dynamic_cast<LoadingBar*>(jindu->childByName("pro")))
             bar->setPercent(0);
@@ -96,21 +86,9 @@ void TrainView::onRun() {
     after(kFirstStepDelay, [this] { onChangeStep(TRAIN_STEP_WANYAO1_1); });
 }
 
-Node* TrainView::uiChild(const char* name) const {
-    Node* ui = getUINode();
-    if (!ui) return nullptr;
-    Node* child = ui->childByName(name);
-    if (!child) logf("2.csb: no child \"%s\"", name);
-    return child;
-}
-
 Node* TrainView::currentHint() const {
     const TrainStepRow* row = rowOf(step_);
     return row ? uiChild(row->hint) : nullptr;
-}
-
-void TrainView::after(float seconds, std::function<void()> fn) {
-    run(act::sequence({act::delay(seconds), act::call(std::move(fn))}));
 }
 
 void TrainView::onChangeStep(TRAIN_STEP step) {
@@ -118,8 +96,7 @@ void TrainView::onChangeStep(TRAIN_STEP step) {
     step_ = step;
     if (step < TRAIN_STEP_WANYAO1_1 || step > TRAIN_STEP_END) return;
     if (step == TRAIN_STEP_END) {
-        addChild(StepEndView::create());
-        ButtonLayer::getInstance()->setNextVisible(true);
+        completeStep();
         return;
     }
     Node* hint = currentHint();

@@ -2,7 +2,7 @@
 // The training step: the player traces a dotted hint, dot by dot, and the girl does the movement
 // it stands for. Four exercises, three times each; the twelfth ends the step.
 
-#include "game/views/base_view.h"
+#include "game/views/step_view.h"
 
 // Where the training stands. Each value waits for one traced hint and then for its movement.
 enum TRAIN_STEP : int {
@@ -26,7 +26,7 @@ enum TRAIN_STEP : int {
     TRAIN_STEP_END = 18,
 };
 
-class TrainView : public BaseView {
+class TrainView : public StepView {
 public:
     static TrainView* create() { return BaseView::make<TrainView>(); }
 
@@ -50,11 +50,8 @@ protected:
     TrainView() = default;
 
 private:
-    engine::Node* uiChild(const char* name) const;
     engine::Node* currentHint() const;
     void lightDotAt(engine::Vec2 point);
-    // Runs fn after seconds on the view, so that a pending part of a movement ends with the screen.
-    void after(float seconds, std::function<void()> fn);
     // The movement's layout in "animate", its timeline running once from now.
     engine::Node* addPlaying(const char* path);
     // The movement's layout in "animate", hidden until seconds from now, then shown and played.
