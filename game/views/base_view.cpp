@@ -5,6 +5,7 @@
 #include "engine/media/sprite.h"
 #include "game/app/screen_manager.h"
 #include "game/state/sound_manager.h"
+#include "game/views/opacity_state.h"
 
 using namespace engine;
 
@@ -57,14 +58,14 @@ void BaseView::onExit() {
 void BaseView::updateEffect(float) { ++effectTick_; }
 
 bool BaseView::getIsClickNode(const Node* node, Vec2 worldPoint) {
-    if (!node || !node->visible() || node->opacity() == 0) return false;
+    if (!node || !node->visible() || node->opacity() == kOpacityGone) return false;
     if (!ScreenManager::getScreenNodeVisible(node)) return false;
     Vec2 local = node->parent() ? node->parent()->toLocal(worldPoint) : worldPoint;
     return node->boundingBox().contains(local);
 }
 
 bool BaseView::getIsClickNodeRect(const Node* node, Vec2 worldPoint, float size) {
-    if (!node || !node->visible() || node->opacity() == 0) return false;
+    if (!node || !node->visible() || node->opacity() == kOpacityGone) return false;
     if (!ScreenManager::getScreenNodeVisible(node)) return false;
     Vec2 local = node->parent() ? node->parent()->toLocal(worldPoint) : worldPoint;
     Rect square(local.x - size * 0.5f, local.y - size * 0.5f, size, size);

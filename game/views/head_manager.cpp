@@ -6,6 +6,7 @@
 #include "engine/media/sprite.h"
 #include "game/app/effect_layer.h"
 #include "game/app/screen_manager.h"
+#include "game/views/opacity_state.h"
 
 using namespace engine;
 
@@ -111,8 +112,8 @@ void HeadManager::addMoveHead(Vec2 start, Vec2 end, const std::string& hint) {
     // A held-back hand is marked with opacity 1 by the idle timer and shows at its next start.
     hand->run(act::forever(act::sequence({act::exponentialOut(act::moveTo(3, to)), act::call([hand, from] {
                                               hand->setPosition(from);
-                                              if (hand->opacity() == 1) {
-                                                  hand->setOpacity(255);
+                                              if (hand->opacity() == kOpacitySlot) {
+                                                  hand->setOpacity(kOpacityPresent);
                                                   hand->setVisible(true);
                                               }
                                           })})));
@@ -138,7 +139,7 @@ void HeadManager::addToolTime() {
     timer->run(act::sequence({act::delay(kIdleSeconds), act::call([] {
                                   EffectLayer* layer = EffectLayer::getInstance();
                                   if (!layer) return;
-                                  if (Node* move = layer->childByName(kMoveHead)) move->setOpacity(1);
+                                  if (Node* move = layer->childByName(kMoveHead)) move->setOpacity(kOpacitySlot);
                                   if (Node* click = layer->childByName(kClickHead)) click->setVisible(true);
                               })}));
 }

@@ -7,6 +7,7 @@
 #include "game/app/screen_manager.h"
 #include "game/state/lock_manager.h"
 #include "game/state/sound_manager.h"
+#include "game/views/opacity_state.h"
 
 using namespace engine;
 
@@ -121,7 +122,7 @@ void ToolView::onInitTool() {
     forEachTool(getToolNode(), [this](Node* group, Node* tool) {
         tool->stopAllActions();
         tool->setVisible(true);
-        tool->setOpacity(255);
+        tool->setOpacity(kOpacityPresent);
         std::string name = group->name() + tool->name();
         for (const TOOLPOSITION& laid : toolPositions_) {
             if (laid.name != name || laid.tag != tool->tag()) continue;
@@ -183,7 +184,7 @@ void ToolView::onForeverJumpTool(const std::string& name, bool reset) {
     }
     found->stopAllActions();
     found->run(act::forever(act::jumpBy(kJumpSeconds, {0, 0}, kJumpHeight, 1)));
-    if (Node* shadow = getYingZi(found)) shadow->setOpacity(0);
+    if (Node* shadow = getYingZi(found)) shadow->setOpacity(kOpacityGone);
 }
 
 void ToolView::addComeAction(TOOL_COME_ROTAION from) {

@@ -10,6 +10,7 @@
 #include "engine/media/sprite.h"
 #include "game/app/reader_manager.h"
 #include "game/state/sound_manager.h"
+#include "game/views/opacity_state.h"
 
 using namespace engine;
 
@@ -29,7 +30,6 @@ constexpr float kFastestInterval = 0.5f;
 constexpr float kIntervalStep = 0.1f;
 constexpr int kHitsToFinish = 40;
 constexpr float kPercentPerHit = 2.5f;
-constexpr uint8_t kLeaving = 254;
 
 constexpr char kFlashPerfect[] = "3/gangqin/ui/disehuang.png";
 constexpr char kFlashGood[] = "3/gangqin/ui/diselv.png";
@@ -105,7 +105,7 @@ void PracticeGangQinView::onTouchEnded(const Touch&) {
     Rect keyBox = key->boundingBox();
     // The oldest note over the key is the one played; a note already leaving is not judged again.
     for (Node* note : lane->children()) {
-        if (note->name() != "yinfu" || note->opacity() != 255) continue;
+        if (note->name() != "yinfu" || note->opacity() != kOpacityPresent) continue;
         if (!note->boundingBox().intersects(keyBox)) continue;
         onPlayNote(key, note);
         return;
@@ -122,7 +122,7 @@ void PracticeGangQinView::onPlayNote(Node* key, Node* note) {
         addGood(worldOf(key));
     ++hitCount_;
     onChangePro();
-    note->setOpacity(kLeaving);
+    note->setOpacity(kOpacityLeaving);
     // A played note stops falling: otherwise one caught near the bottom would still arrive there
     // during its burst and be counted a miss as well.
     note->stopAllActions();

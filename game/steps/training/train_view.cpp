@@ -9,14 +9,12 @@
 #include "game/app/timeline_runner.h"
 #include "game/state/sound_manager.h"
 #include "game/views/effect_manager.h"
+#include "game/views/opacity_state.h"
 
 using namespace engine;
 
 namespace {
 
-// A dot is lit when its opacity is above this; 1 keeps an unlit dot invisible but hit-testable.
-constexpr uint8_t kUnlit = 1;
-constexpr uint8_t kLit = 255;
 constexpr float kDotReach = 100;  // the side of the square around the finger that finds a dot
 constexpr float kFirstStepDelay = 1.5f;
 constexpr int kCountedMovements = 12;
@@ -68,7 +66,7 @@ const TrainStepRow* rowOf(TRAIN_STEP step) {
     return nullptr;
 }
 
-bool lit(const Node* dot) { return dot->opacity() > kUnlit; }
+bool lit(const Node* dot) { return dot->opacity() > kOpacitySlot; }
 
 }  // namespace
 
@@ -103,7 +101,7 @@ void TrainView::onChangeStep(TRAIN_STEP step) {
     if (!hint) return;
     hint->setVisible(true);
     EffectManager::getInstance()->playBySmallToBig(hint);
-    for (Node* dot : hint->children()) dot->setOpacity(kUnlit);
+    for (Node* dot : hint->children()) dot->setOpacity(kOpacitySlot);
 }
 
 bool TrainView::onTouchBegan(const Touch& touch) {
@@ -129,7 +127,7 @@ void TrainView::lightDotAt(Vec2 point) {
         if (lit(dot)) continue;
         if (!getIsClickNodeRect(dot, point, kDotReach)) return;
         SoundManager::getInstance()->onPlayEffect("doudou.mp3");
-        dot->setOpacity(kLit);
+        dot->setOpacity(kOpacityPresent);
         EffectManager::getInstance()->playToFlatToInit(dot, 1, 1);
         return;
     }
