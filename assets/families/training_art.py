@@ -214,16 +214,16 @@ BEND_FULL = dict(hip=(FEET[0] - 115, STAND_HIP), torso=84, head=14, arms=((12, 4
 BEND_BOB = dict(BEND_FULL, torso=78, head=18, arms=((8, 0), (358, 352)))
 KNEEL = dict(hip=(FEET[0] - 40, GROUND - (THIGH + 20) * S), torso=160, head=0, arms=((30, 20), (20, 10)),
              legs=((2, 270, 180), (358, 272, 180)), wide=0.0)
-PRONE = dict(hip=(FEET[0] - 170, LIE_Y), torso=92, head=72, arms=((120, 60), (110, 40)),
+PRONE = dict(hip=(FEET[0], LIE_Y), torso=92, head=72, arms=((120, 60), (110, 40)),
              legs=((268, 272, 180), (272, 270, 180)), wide=0.0)
-CRAWL_A = dict(hip=(FEET[0] - 120, GROUND - (THIGH + 16) * S), torso=104, head=40, arms=((350, 0), (12, 4)),
+CRAWL_A = dict(hip=(FEET[0] - 60, GROUND - (THIGH + 16) * S), torso=104, head=40, arms=((350, 0), (12, 4)),
                legs=((350, 272, 180), (10, 268, 180)), wide=0.0)
-CRAWL_B = dict(CRAWL_A, hip=(FEET[0] - 108, GROUND - (THIGH + 16) * S), arms=((12, 4), (350, 0)),
+CRAWL_B = dict(CRAWL_A, hip=(FEET[0] - 48, GROUND - (THIGH + 16) * S), arms=((12, 4), (350, 0)),
                legs=((10, 268, 180), (350, 272, 180)))
 ARMS_UP = dict(SIDE, arms=((175, 185), (185, 175)))
-ARCH_HALF = dict(ARMS_UP, hip=(FEET[0] + 20, STAND_HIP), torso=208, head=25, arms=((215, 225), (225, 215)),
+ARCH_HALF = dict(ARMS_UP, hip=(FEET[0] + 70, STAND_HIP), torso=200, head=25, arms=((215, 225), (225, 215)),
                  legs=((358, 6, 90), (350, 6, 90)))
-ARCH_FULL = dict(ARMS_UP, hip=(FEET[0] + 50, STAND_HIP + 10), torso=225, head=25, arms=((262, 280), (272, 290)),
+ARCH_FULL = dict(ARMS_UP, hip=(FEET[0] + 110, STAND_HIP + 10), torso=206, head=25, arms=((262, 280), (272, 290)),
                  legs=((352, 12, 90), (344, 12, 90)))
 LEG_HALF = dict(SIDE, arms=((100, 96), (80, 84)), legs=((2, 358, 90), (45, 30, 110)))
 LEG_UP = dict(SIDE, arms=((100, 96), (80, 84)), legs=((2, 358, 90), (88, 80, 150)))

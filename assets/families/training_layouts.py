@@ -15,16 +15,22 @@ pack.layout(C + "2_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
 # (340, 649). The first dot of a path sits where the movement begins.
 HINTS = {
     # forward bend: from above her head, over and down in front of her
-    "tishi1": [(290, 870), (390, 870), (485, 830), (575, 745), (600, 650), (605, 550), (600, 450)],
+    "tishi1": [(290, 870), (390, 870), (480, 820), (545, 735), (590, 645), (600, 550), (600, 450)],
     # stand up from the bend: the same way back, up to above her head
-    "tishi5": [(600, 430), (605, 530), (600, 630), (575, 725), (490, 810), (395, 860), (295, 870)],
-    # crawl: along the mat from behind her to in front of her
-    "tishi6": [(110, 300), (210, 300), (310, 300), (410, 300), (510, 300), (610, 300)],
+    "tishi5": [(600, 430), (605, 530), (590, 625), (545, 715), (480, 800), (390, 860), (295, 870)],
+    # crawl: shown while she lies on the mat, so it runs above her head, from behind her to in front
+    "tishi6": [(160, 580), (250, 580), (340, 580), (430, 580), (520, 580), (610, 580)],
     # back bend: from above her head backwards and down behind her
-    "tishi3": [(390, 870), (290, 870), (195, 830), (105, 745), (80, 650), (75, 550), (80, 450)],
+    "tishi3": [(390, 880), (290, 880), (200, 775), (165, 670), (160, 570), (165, 470)],
     # leg raise: from her foot forwards and up to the height of her hips
     "tishi4": [(400, 160), (495, 200), (580, 285), (605, 380), (605, 480)],
 }
+# The bar's strip (docs/art-style.md) stays clear: no dot left of x 147 above the bar's lowest
+# button, none in its top corners.
+for _name, _dots in HINTS.items():
+    for _x, _y in _dots:
+        assert _x - DOT / 2 >= 115 or _y + DOT / 2 <= 160, f"{_name}: {(_x, _y)} under the bar's column"
+        assert _y + DOT / 2 <= 810 or 215 <= _x - DOT / 2 and _x + DOT / 2 <= 565, f"{_name}: {(_x, _y)} under a top corner"
 # A finger on a dot reaches 50 units around it, a dot is 64 wide: dots this far apart along one
 # axis are lit one at a time, each where the finger really is.
 REACH = 50 + DOT / 2

@@ -172,6 +172,11 @@ engine::Node* Harness::find(std::string_view path) const {
     return parsed ? parsed->find(engine::Director::instance().runningScene()) : nullptr;
 }
 
+std::vector<engine::Node*> Harness::findAll(std::string_view path) const {
+    auto parsed = NodePath::parse(path);
+    return parsed ? parsed->findAll(engine::Director::instance().runningScene()) : std::vector<engine::Node*>{};
+}
+
 std::string Harness::treeDump() const {
     engine::Scene* scene = engine::Director::instance().runningScene();
     return scene ? automation::treeDump(*scene) : std::string();

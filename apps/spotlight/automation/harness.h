@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "hosts/script/script_host.h"
@@ -68,6 +69,7 @@ public:
     // The first node that the path names below the running scene; none when nothing matches or
     // the path is not a path.
     engine::Node* find(std::string_view path) const;
+    std::vector<engine::Node*> findAll(std::string_view path) const;  // every match, hidden ones too
     static engine::Vec2 centreOf(const engine::Node& node);
     std::string treeDump() const;         // the running scene; "" before launch
     std::string callsDump() const;        // one JSON object a line

@@ -84,24 +84,39 @@ bool NodePath::fits(const std::vector<engine::Node*>& chain, size_t node, size_t
     return node < chain.size() && matches(chain[node], s) && fits(chain, node + 1, segment + 1);
 }
 
-engine::Node* NodePath::find(engine::Node* root) const {
-    if (!root) return nullptr;
-    // Depth first in drawing order; chain holds the nodes from below the root down to the candidate.
+// Depth first in drawing order; chain holds the nodes from below the root down to the candidate.
+// take() is given each match and says whether to go on.
+template <class Take>
+void NodePath::visit(engine::Node* root, Take&& take) const {
+    if (!root) return;
     std::vector<engine::Node*> chain;
-    engine::Node* found = nullptr;
-    auto visit = [&](auto&& self, engine::Node* parent) -> bool {
+    auto walk = [&](auto&& self, engine::Node* parent) -> bool {
         for (engine::Node* child : parent->children()) {
             chain.push_back(child);
-            if (fits(chain, 0, 0)) {
-                found = child;
-                return true;
-            }
+            if (fits(chain, 0, 0) && !take(child)) return true;
             if (self(self, child)) return true;
             chain.pop_back();
         }
         return false;
     };
-    visit(visit, root);
+    walk(walk, root);
+}
+
+engine::Node* NodePath::find(engine::Node* root) const {
+    engine::Node* found = nullptr;
+    visit(root, [&](engine::Node* n) {
+        found = n;
+        return false;
+    });
+    return found;
+}
+
+std::vector<engine::Node*> NodePath::findAll(engine::Node* root) const {
+    std::vector<engine::Node*> found;
+    visit(root, [&](engine::Node* n) {
+        found.push_back(n);
+        return true;
+    });
     return found;
 }
 

@@ -21,6 +21,8 @@ public:
     static std::optional<NodePath> parse(std::string_view text, std::string* error = nullptr);
 
     engine::Node* find(engine::Node* root) const;
+    // Every match, in the same order (hidden nodes included).
+    std::vector<engine::Node*> findAll(engine::Node* root) const;
     const std::string& text() const { return text_; }
 
 private:
@@ -29,6 +31,7 @@ private:
         std::string name;           // Name: may be empty with a tag; Class: the class name
         std::optional<int> tag;
     };
+    template <class Take> void visit(engine::Node* root, Take&& take) const;
     bool fits(const std::vector<engine::Node*>& chain, size_t node, size_t segment) const;
     static bool matches(const engine::Node* node, const Segment& segment);
 
