@@ -1,4 +1,5 @@
-// spotlight assets check [--pack DIR]: checks an asset pack against every name the code looks up.
+// spotlight assets check [--pack DIR] [--texts]: checks an asset pack against every name the code
+// looks up; with --texts, lists only the text ids that language files lack (the build runs it).
 
 #include <cstdio>
 #include <cstring>
@@ -13,11 +14,14 @@
 
 int runAssetsCheck(int argc, char** argv) {
     std::string pack;
+    bool textsOnly = false;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pack") == 0 && i + 1 < argc) {
             pack = argv[++i];
+        } else if (std::strcmp(argv[i], "--texts") == 0) {
+            textsOnly = true;
         } else {
-            std::fprintf(stderr, "usage: spotlight assets check [--pack DIR]\n");
+            std::fprintf(stderr, "usage: spotlight assets check [--pack DIR] [--texts]\n");
             return 2;
         }
     }
@@ -29,6 +33,12 @@ int runAssetsCheck(int argc, char** argv) {
     }
 
     AssetCheckResult result = checkAssetPack(pack, assetContract());
+    for (const AssetProblem& p : result.missingTexts) std::printf("%s: %s\n", p.file.c_str(), p.message.c_str());
+    if (textsOnly) {
+        std::printf("assets check: %zu texts missing from the language files of %s\n", result.missingTexts.size(),
+                    pack.c_str());
+        return 0;
+    }
     std::set<std::string> files;
     for (const AssetProblem& p : result.problems) {
         std::printf("%s: %s\n", p.file.c_str(), p.message.c_str());

@@ -239,10 +239,9 @@ for name, hue, icon_name in [
 Y = C + "yinsizhengce_res/"
 pack.picture(Y + "di.png", doc(560, 660, svg.panel(10, 40, 540, 610, "lilac", header=""),
                                svg.badge(280, 60, 52, "mint", "shield")))
-pack.picture(Y + "agree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "mint", label="I agree",
-                                                             label_size=34)))
-pack.picture(Y + "disagree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "pink", label="No, thanks",
-                                                                label_size=28)))
+# The buttons carry no words: their labels are texts over them, in the player's language.
+pack.picture(Y + "agree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "mint")))
+pack.picture(Y + "disagree.png", doc(230, 100, svg.candy_button(115, 50, 220, 92, "pink")))
 # The consent dialog is the very first thing a new player sees, before any screen stands behind
 # it: its own sky fills the window on every shape (CONSENT_SKY design units, centred on the frame).
 _cw, _ch = CONSENT_SKY
@@ -252,15 +251,14 @@ pack.picture(Y + "sky.png", doc(
     svg.cloud(_cw * 0.75, _ch * 0.82, 280, WHITE, 0.75), svg.cloud(_cw * 0.18, _ch * 0.9, 240, WHITE, 0.7),
     svg.star(_cw * 0.5 - 250, _ch * 0.5 - 380, 30, "yellow", -12), svg.star(_cw * 0.5 + 240, _ch * 0.5 - 360, 22, "yellow", 16),
     svg.heart(_cw * 0.5 + 260, _ch * 0.5 + 370, 40, "pink"), svg.star(_cw * 0.5 - 230, _ch * 0.5 + 380, 26, "yellow", 8)))
+# The policy link: a pale pill under its words, so it reads as something to tap.
 pack.picture(Y + "lianjie.png", doc(
-    360, 50, svg.text(180, 24, "Read the privacy policy", 28, tone("sky", 2), None),
-    svg.path("M 24,44 L 336,44", "none", tone("sky", 2), 3)))
+    400, 56, svg.rect(3, 3, 394, 50, 25, tone("sky", 0), tone("sky", 2), 3),
+    svg.path("M 40,42 L 360,42", "none", tone("sky", 1), 2, 'opacity="0.6"')))
 pack.picture(C + "yinsizhengce/btn.png", doc(
-    180, 64, svg.candy_button(90, 32, 172, 58, "mint", icon=svg.icon("shield", 30, 29, 34)),
-    svg.text(106, 29, "Privacy", 24)))
+    180, 64, svg.candy_button(90, 32, 172, 58, "mint", icon=svg.icon("shield", 30, 29, 34))))
 pack.picture(C + "yinsizhengce/btn_alt.png", doc(
-    180, 64, svg.candy_button(90, 32, 172, 58, "sky", icon=svg.icon("shield", 30, 29, 34)),
-    svg.text(106, 29, "Privacy", 24)))
+    180, 64, svg.candy_button(90, 32, 172, 58, "sky", icon=svg.icon("shield", 30, 29, 34))))
 
 # ---- rate, support, more games ---------------------------------------------------------------
 pack.picture(C + "rateus/pingjia_zhongwen.png", doc(

@@ -19,6 +19,22 @@ def lines(x, top, *texts, size=24, step=34, gap_after_first=46):
     return out
 
 
+def words(name, text_id, english, position, box, size=26, color=PLUM, **members):
+    """Words in the player's language, wrapped and shrunk into box, centred on position."""
+    return L.label(name, english, position, size, text_id=text_id, box=box, color=color, **members)
+
+
+BUTTON_FONT = "fonts/NotoSans-Bold.ttf"
+
+
+def button_label(text_id, english, w, h, position=None, box=None, size=None):
+    """A button's label: white candy letters ringed in plum, over the middle of a w x h button
+    picture (the button's own space), leaving room for its rim."""
+    return L.node("label", position or (w / 2, h / 2 + 3), type="BitmapText", text=english, textId=text_id,
+                  size=list(box or (w * 0.8, h * 0.56)), anchor=[0.5, 0.5], fontSize=size or round(h * 0.36),
+                  font=BUTTON_FONT)
+
+
 def background(picture):
     return L.root([L.sprite("bg", picture, (340, 512))])
 
@@ -70,18 +86,27 @@ pack.layout(C + "ditu.csb", L.document(
 pack.layout(C + "yinsizhengce_res/yinsi_view_shu.csb", L.root([
     L.sprite("sky", "yinsizhengce_res/sky.png", (340, 512)),
     L.sprite("di", "yinsizhengce_res/di.png", (340, 512), children=[
-        *lines(280, 500, "Hello, grown-ups!", "Before your child plays, please read",
-               "how we look after their privacy.", "We collect as little as we can.", gap_after_first=70),
-        L.sprite("yinsi_lianjie", "yinsizhengce_res/lianjie.png", (280, 270)),
-        L.sprite("disagree", "yinsizhengce_res/disagree.png", (150, 130)),
-        L.sprite("agree", "yinsizhengce_res/agree.png", (410, 130)),
+        words("title", "consent_title", "Hello, grown-ups!", (280, 500), (460, 60), 38),
+        words("body", "consent_body", "Before your child plays, please read how we look after their privacy. "
+              "We collect as little as we can.", (280, 395), (440, 140), 26),
+        L.sprite("yinsi_lianjie", "yinsizhengce_res/lianjie.png", (280, 270), children=[
+            words("label", "consent_link", "Read the privacy policy", (200, 29), (360, 40), 26,
+                  color=(58, 120, 178)),
+        ]),
+        L.sprite("disagree", "yinsizhengce_res/disagree.png", (150, 130), children=[
+            button_label("disagree", "No, thanks", 230, 100)]),
+        L.sprite("agree", "yinsizhengce_res/agree.png", (410, 130), children=[
+            button_label("agree", "I agree", 230, 100)]),
     ]),
 ]))
 # The home screen shows the child tagged 1 and makes it pulse; tag 2 is the spare look.
+PRIVACY_LABEL = dict(position=(106, 34), box=(118, 40))
 pack.layout(C + "yinsizhengce/yinsizhengce_shuping.csb", L.root([
     L.node("yinsizhengce", (340, 50), children=[
-        L.sprite("button", "yinsizhengce/btn.png", tag=1),
-        L.sprite("button_alt", "yinsizhengce/btn_alt.png", tag=2, visible=False),
+        L.sprite("button", "yinsizhengce/btn.png", tag=1, children=[
+            button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
+        L.sprite("button_alt", "yinsizhengce/btn_alt.png", tag=2, visible=False, children=[
+            button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
     ]),
 ]))
 

@@ -96,9 +96,12 @@ Node* LayoutBuilder::createKind(const NodeDescription& desc, const std::string& 
         }
         const std::string text = desc.text.value_or("");
         const float size = desc.fontSize.value_or(24);
-        Node* node = desc.kind == NodeKind::Text ? static_cast<Node*>(Text::create(text, size, font))
-                                                 : BitmapText::create(text, size, font);
+        Text* node = desc.kind == NodeKind::Text ? Text::create(text, size, font) : BitmapText::create(text, size, font);
         node->setAnchor(defaultAnchor(desc.kind));
+        if (desc.textId) node->setTextId(*desc.textId);
+        if (desc.align) node->setAlign(Text::Align(*desc.align));
+        // A text given a size wraps and shrinks into it.
+        if (desc.size) node->setBox(*desc.size);
         return node;
     }
     case NodeKind::LoadingBar: {

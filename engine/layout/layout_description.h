@@ -33,6 +33,8 @@ struct NodeDescription {
     std::optional<std::string> text;
     std::optional<float> fontSize;
     std::optional<std::string> font;
+    std::optional<std::string> textId;  // Text, BitmapText: the language table's id for the words
+    std::optional<int> align;           // Text, BitmapText: -1 left, 0 centre, 1 right
     std::optional<float> percent;
     std::string file;  // Layout only
     std::vector<NodeDescription> children;

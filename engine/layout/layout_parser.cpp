@@ -80,6 +80,8 @@ constexpr Named<NodeKind> kKinds[] = {
     {"LoadingBar", NodeKind::LoadingBar}, {"Layout", NodeKind::Layout},
 };
 
+constexpr Named<int> kAligns[] = {{"left", -1}, {"centre", 0}, {"right", 1}};
+
 constexpr Named<TrackProperty> kProperties[] = {
     {"position", TrackProperty::Position}, {"scale", TrackProperty::Scale},
     {"rotation", TrackProperty::Rotation}, {"opacity", TrackProperty::Opacity},
@@ -272,6 +274,14 @@ private:
         } else if (key == "font") {
             if (!textual) return notFor();
             optional(n.font, [&](std::string& s) { return string(v, at, s); });
+        } else if (key == "textId") {
+            if (!textual) return notFor();
+            optional(n.textId, [&](std::string& s) { return string(v, at, s); });
+        } else if (key == "align") {
+            if (!textual) return notFor();
+            const auto* a = lookup(kAligns, v);
+            if (!a) bad(at, "expected \"left\", \"centre\" or \"right\"");
+            else n.align = a->value;
         } else if (key == "percent") {
             if (n.kind != NodeKind::LoadingBar) return notFor();
             float p = 0;

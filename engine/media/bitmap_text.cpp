@@ -13,6 +13,6 @@ BitmapText* BitmapText::create(const std::string& text, float fontSize, const st
     return node;
 }
 
-int BitmapText::outline() const { return std::max(1, int(std::lround(fontSize() / 12))); }
+int BitmapText::outline(float pixelSize) const { return std::max(1, int(std::lround(pixelSize / 12))); }
 
 }  // namespace engine

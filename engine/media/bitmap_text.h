@@ -1,6 +1,6 @@
 #pragma once
-// The look of a number label: bold outlined glyphs, drawn with the font chain (the outline in the
-// node's tint, dark by default, behind white glyphs).
+// The look of a button's label or a number: white glyphs ringed in the game's plum outline, drawn
+// with the font chain; the node's tint colours both.
 
 #include "engine/media/text.h"
 
@@ -12,7 +12,7 @@ public:
     BitmapText() = default;  // create() is the way in
 
 protected:
-    int outline() const override;
+    int outline(float pixelSize) const override;
 };
 
 }  // namespace engine

@@ -17,41 +17,27 @@ namespace engine {
 
 namespace {
 
-// Decodes one UTF-8 character; bad bytes read as U+FFFD so broken text never stops the line.
-uint32_t nextCodepoint(const std::string& s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-        ++i;
-        return 0xFFFD;
-    }
-    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char d = static_cast<unsigned char>(s[i + k]);
-        if ((d & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
 bool isArabic(uint32_t cp) {
     return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0xFB50 && cp <= 0xFEFF);
 }
 
-struct Run {
-    TTF_Font* font;
-    std::string text;
-    bool rtl;
-};
+bool isThai(uint32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
 
-struct Line {
-    std::vector<std::pair<SDL_Surface*, int>> pieces;  // with the ascent of the font that drew it
-    int width = 0;
-};
+// The script HarfBuzz shapes a run in: Arabic joins its letters, Thai stacks its marks; any other
+// run is left for HarfBuzz to guess.
+const char* scriptOf(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = nextCodepoint(text, i);
+        if (isArabic(cp)) return "Arab";
+        if (isThai(cp)) return "Thai";
+    }
+    return "Zzzz";
+}
+
+void shapeAs(TTF_Font* font, const TextRun& run) {
+    TTF_SetFontDirection(font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, scriptOf(run.text));
+}
 
 }  // namespace
 
@@ -101,6 +87,7 @@ void FontChain::reset() {
         if (font) TTF_CloseFont(font);
     }
     open_.clear();
+    widths_.clear();
     chain_.clear();
     resolved_ = false;
     warned_ = false;
@@ -127,107 +114,128 @@ TTF_Font* FontChain::open(const std::string& file, int size, int outline) {
     return open_[key] = font;
 }
 
-std::vector<TTF_Font*> FontChain::fontsFor(const std::string& font, int size, int outline) {
+std::vector<std::string> FontChain::filesFor(const std::string& font) {
+    std::vector<std::string> files;
+    if (!font.empty()) files.push_back(font);
+    for (const std::string& file : chain()) files.push_back(file);
+    return files;
+}
+
+std::vector<TTF_Font*> FontChain::fontsFor(const std::vector<std::string>& files, int size, int outline) {
     std::vector<TTF_Font*> fonts;
-    if (!font.empty()) {
-        if (TTF_Font* f = open(font, size, outline)) fonts.push_back(f);
-    }
-    for (const std::string& file : chain()) {
-        if (TTF_Font* f = open(file, size, outline)) fonts.push_back(f);
-    }
+    for (const std::string& file : files) fonts.push_back(open(file, size, outline));
     return fonts;
 }
 
+int FontChain::measure(TTF_Font* font, const TextRun& run) {
+    auto key = std::make_tuple(font, run.rtl, run.text);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    int w = 0, h = 0;
+    shapeAs(font, run);
+    if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) w = 0;
+    return widths_[key] = w;
+}
+
 bool FontChain::shows(const std::string& utf8, const std::string& font) {
-    std::vector<TTF_Font*> fonts = fontsFor(font, 24, 0);
+    std::vector<TTF_Font*> fonts = fontsFor(filesFor(font), 24, 0);
+    bool any = false;
+    for (TTF_Font* f : fonts) any = any || f;
     for (size_t i = 0; i < utf8.size();) {
         uint32_t cp = nextCodepoint(utf8, i);
         if (cp == '\n' || cp == ' ') continue;
-        bool found = std::any_of(fonts.begin(), fonts.end(), [cp](TTF_Font* f) { return TTF_GlyphIsProvided32(f, cp); });
+        bool found = std::any_of(fonts.begin(), fonts.end(), [cp](TTF_Font* f) { return f && TTF_GlyphIsProvided32(f, cp); });
         if (!found) return false;
     }
-    return !fonts.empty();
+    return any;
 }
 
-bool FontChain::render(const std::string& utf8, float size, const std::string& font, int align, int outline,
-                       Image& out) {
+namespace {
+
+int pixelSize(float size) { return std::clamp(int(std::lround(size)), 1, 512); }
+
+}  // namespace
+
+TextLayout FontChain::layout(const std::string& utf8, const TextStyle& style) {
+    std::vector<TTF_Font*> fonts = fontsFor(filesFor(style.font), pixelSize(style.size), 0);
+    int fallback = -1;
+    for (size_t i = 0; i < fonts.size() && fallback < 0; ++i)
+        if (fonts[i]) fallback = int(i);
+    if (fallback < 0) return {};
+    TextMeasure m;
+    m.fontFor = [&](uint32_t cp) {
+        for (size_t i = 0; i < fonts.size(); ++i)
+            if (fonts[i] && TTF_GlyphIsProvided32(fonts[i], cp)) return int(i);
+        return fallback;
+    };
+    m.provides = [&](int font, uint32_t cp) { return fonts[size_t(font)] && TTF_GlyphIsProvided32(fonts[size_t(font)], cp); };
+    m.width = [&](const TextRun& run) { return measure(fonts[size_t(run.font)], run); };
+    return layOutText(utf8, style.wrapWidth, m);
+}
+
+int FontChain::lineHeight(const TextStyle& style) {
+    int height = 0;
+    for (TTF_Font* f : fontsFor(filesFor(style.font), pixelSize(style.size), 0))
+        if (f) height = std::max(height, TTF_FontLineSkip(f));
+    return height;
+}
+
+bool FontChain::render(const std::string& utf8, const TextStyle& style, Image& out) {
     out.resize(0, 0);
-    int px = std::clamp(int(std::lround(size)), 1, 512);
-    std::vector<TTF_Font*> fonts = fontsFor(font, px, outline);
-    if (fonts.empty()) {
+    const int px = pixelSize(style.size);
+    const std::vector<std::string> files = filesFor(style.font);
+    std::vector<TTF_Font*> fill = fontsFor(files, px, 0);
+    std::vector<TTF_Font*> ink = style.outline > 0 ? fontsFor(files, px, style.outline) : fill;
+    if (std::none_of(fill.begin(), fill.end(), [](TTF_Font* f) { return f; })) {
         if (!warned_) logLine("text: no font in the chain can be read; text is not drawn");
         warned_ = true;
         return false;
     }
-    int ascent = 0, lineHeight = 0;
-    for (TTF_Font* f : fonts) {
-        ascent = std::max(ascent, TTF_FontAscent(f));
-        lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
+    TextLayout laid = layout(utf8, style);
+    int ascent = 0;
+    for (TTF_Font* f : fill)
+        if (f) ascent = std::max(ascent, TTF_FontAscent(f));
+    const int lineH = lineHeight(style), pad = std::max(0, style.outline);
+    const int width = laid.width + 2 * pad, height = lineH * int(laid.lines.size()) + 2 * pad;
+    if (laid.width <= 0) return false;
+    if (width > Image::kMaxSide || height > Image::kMaxSide) {
+        logf("text: a picture of %dx%d is too large; not drawn", width, height);
+        return false;
     }
-    // Split into lines, and each line into runs of characters that the same font draws.
-    std::vector<std::vector<Run>> lines(1);
-    for (size_t i = 0; i < utf8.size();) {
-        size_t start = i;
-        uint32_t cp = nextCodepoint(utf8, i);
-        if (cp == '\n') {
-            lines.emplace_back();
-            continue;
-        }
-        TTF_Font* pick = fonts.front();
-        for (TTF_Font* f : fonts) {
-            if (TTF_GlyphIsProvided32(f, cp)) {
-                pick = f;
-                break;
-            }
-        }
-        std::string piece = cp == 0xFFFD ? std::string("\xEF\xBF\xBD") : utf8.substr(start, i - start);
-        bool rtl = isArabic(cp);
-        auto& runs = lines.back();
-        if (!runs.empty() && runs.back().font == pick && (runs.back().rtl == rtl || cp == ' ')) runs.back().text += piece;
-        else runs.push_back({pick, piece, rtl});
-    }
-    std::vector<Line> rendered(lines.size());
-    int width = 0;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        for (const Run& run : lines[l]) {
-            TTF_SetFontDirection(run.font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-            if (run.rtl) TTF_SetFontScriptName(run.font, "Arab");
-            SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-            if (run.rtl) TTF_SetFontScriptName(run.font, "Zyyy");
+    out.resize(width, height);
+    for (size_t l = 0; l < laid.lines.size(); ++l) {
+        const TextLine& line = laid.lines[l];
+        int align = line.rtl ? -style.align : style.align;
+        int lineX = align < 0 ? 0 : align > 0 ? laid.width - line.width : (laid.width - line.width) / 2;
+        int top = int(l) * lineH;
+        for (const TextRun& run : line.runs) {
+            TTF_Font* font = ink[size_t(run.font)];
+            TTF_Font* base = fill[size_t(run.font)];
+            if (!font || !base) continue;
+            shapeAs(font, run);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
             if (!s) continue;
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);
             if (!rgba) continue;
-            rendered[l].pieces.emplace_back(rgba, TTF_FontAscent(run.font));
-            rendered[l].width += rgba->w;
-        }
-        width = std::max(width, rendered[l].width);
-    }
-    int height = lineHeight * int(lines.size());
-    if (width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide) {
-        out.resize(width, height);
-        for (size_t l = 0; l < rendered.size(); ++l) {
-            int x = align < 0 ? 0 : align > 0 ? width - rendered[l].width : (width - rendered[l].width) / 2;
-            int top = int(l) * lineHeight;
-            for (auto [s, pieceAscent] : rendered[l].pieces) {
-                SDL_LockSurface(s);
-                // Pieces from fonts of other ascents share the line's baseline.
-                int y0 = top + ascent - pieceAscent;
-                for (int y = 0; y < s->h; ++y) {
-                    int ty = y0 + y;
-                    if (ty < 0 || ty >= height) continue;
-                    int n = std::min(s->w, width - x);
-                    if (n > 0) std::memcpy(out.pixel(x, ty), static_cast<uint8_t*>(s->pixels) + y * s->pitch, size_t(n) * 4);
+            SDL_LockSurface(rgba);
+            // Runs from fonts of other ascents share the line's baseline; an outlined run is its
+            // fill grown by the outline, so it stands where the fill would, less the outline.
+            int x0 = lineX + run.x, y0 = top + ascent - TTF_FontAscent(base);
+            for (int y = 0; y < rgba->h; ++y) {
+                int ty = y0 + y;
+                if (ty < 0 || ty >= height) continue;
+                const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x) {
+                    int tx = x0 + x;
+                    if (tx < 0 || tx >= width) continue;
+                    // Neighbouring runs may overlap by their outline: keep the stronger ink.
+                    uint8_t* dst = out.pixel(tx, ty);
+                    if (src[x * 4 + 3] > dst[3]) std::memcpy(dst, src + x * 4, 4);
                 }
-                SDL_UnlockSurface(s);
-                x += s->w;
             }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
         }
-    } else if (width > 0) {
-        logf("text: a picture of %dx%d is too large; not drawn", width, height);
-    }
-    for (Line& line : rendered) {
-        for (auto& piece : line.pieces) SDL_FreeSurface(piece.first);
     }
     return !out.empty();
 }

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "engine/media/text_layout.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -19,12 +22,21 @@ namespace engine {
 
 class Image;
 
+struct TextStyle {
+    float size = 24;
+    std::string font;   // a font file tried before the chain (a layout may name one)
+    int align = 0;      // lines -1 left, 0 centred, 1 right; in a right-to-left paragraph left and right swap
+    int outline = 0;    // pixels around every glyph
+    int wrapWidth = 0;  // pixels a line may take; 0: lines break only at "\n"
+};
+
 class FontChain {
 public:
     static constexpr const char* kPreferred[] = {
-        "fonts/NotoSans-Regular.ttf",       "fonts/DejaVuSans.ttf",
-        "fonts/NotoSansArabic-Regular.ttf", "fonts/NotoSansThai-Regular.ttf",
-        "fonts/NotoSansCJK-Regular.ttc",
+        // DejaVu last: it has Arabic letters of another look, which would mix into Noto's Arabic.
+        "fonts/NotoSans-Regular.ttf",       "fonts/NotoSansArabic-Regular.ttf",
+        "fonts/NotoSansThai-Regular.ttf",   "fonts/NotoSansCJK-Regular.ttc",
+        "fonts/DejaVuSans.ttf",
     };
     static FontChain& instance();
 
@@ -32,11 +44,12 @@ public:
     void setChain(std::vector<std::string> files);
     const std::vector<std::string>& chain();
 
-    // The text in white on transparent, lines centred, left or right aligned (-1, 0, 1); an
-    // empty picture when no font of the chain can be read (logged once per chain).
-    // font: a font file to try before the chain (a layout may name one); outline in pixels.
-    bool render(const std::string& utf8, float size, const std::string& font, int align, int outline,
-                Image& out);
+    // Where the text's lines and runs go (without the outline, which only pads the picture).
+    TextLayout layout(const std::string& utf8, const TextStyle& style);
+    int lineHeight(const TextStyle& style);
+    // The text in white on transparent, laid out as layout() says and padded by the outline on
+    // every side; an empty picture when no font of the chain can be read (logged once per chain).
+    bool render(const std::string& utf8, const TextStyle& style, Image& out);
     // Every character of the text has a glyph in some font of the chain (or in font, tried first),
     // so it shows as itself rather than as a box.
     bool shows(const std::string& utf8, const std::string& font = {});
@@ -45,11 +58,15 @@ public:
 
 private:
     TTF_Font* open(const std::string& file, int size, int outline);
-    std::vector<TTF_Font*> fontsFor(const std::string& font, int size, int outline);
+    // The files tried for a text, in order: the one a layout names, then the chain.
+    std::vector<std::string> filesFor(const std::string& font);
+    std::vector<TTF_Font*> fontsFor(const std::vector<std::string>& files, int size, int outline);
+    int measure(TTF_Font* font, const TextRun& run);
 
     std::vector<std::string> chain_;
     bool resolved_ = false, warned_ = false;
     std::map<std::pair<std::string, std::pair<int, int>>, TTF_Font*> open_;
+    std::map<std::tuple<TTF_Font*, bool, std::string>, int> widths_;  // shaping a run is the slow part
 };
 
 }  // namespace engine

@@ -259,6 +259,10 @@ public:
 
     void check(const ContractRow& row, const std::string& file, const std::string& node) {
         ++result_.itemsChecked;
+        if (row.asset == AssetKind::Text) {
+            textIds_.try_emplace(file, "the game's code, for " + std::string(row.usedFor));
+            return;
+        }
         Entry& e = entry(row.asset, file);
         if (!e.path) {
             report(file, "is missing: the game uses it for " + std::string(row.usedFor) +
@@ -279,7 +283,10 @@ public:
         if (!node.empty()) checkNode(row, file, node, e);
     }
 
-    AssetCheckResult take() { return std::move(result_); }
+    AssetCheckResult take() {
+        checkTexts();
+        return std::move(result_);
+    }
 
 private:
     void report(const std::string& file, std::string message) {
@@ -315,6 +322,7 @@ private:
                 case AssetKind::Font: readFont(*bytes, e); break;
                 case AssetKind::Particle: readParticle(file, *bytes, e); break;
                 case AssetKind::Language: readLanguage(file, *bytes, e); break;
+                case AssetKind::Text: break;
             }
         }
         if (!e.malformed.empty()) report(file, e.malformed);
@@ -344,6 +352,7 @@ private:
 
     // Every picture, font and placed file a layout names must be in the pack.
     void walkFile(const std::string& file, const NodeDescription& n) {
+        if (n.textId && !n.textId->empty()) textIds_.try_emplace(*n.textId, "\"" + file + "\" at " + n.where);
         if (n.kind == NodeKind::Sprite || n.kind == NodeKind::LoadingBar) needPicture(file, n.picture.value_or(""));
         if (n.font && !n.font->empty() && !resolve(*n.font))
             report(file, "at " + n.where + " uses the font \"" + *n.font +
@@ -427,6 +436,7 @@ private:
             e.malformed = "is not a language file (its property list must hold an array of texts)";
             return;
         }
+        std::set<std::string> ids;
         for (size_t i = 0; i < root.size(); ++i) {
             const Plist& item = root[i];
             if (item["id"].type() != Plist::Type::String || item["info"].type() != Plist::Type::String) {
@@ -434,6 +444,27 @@ private:
                               ") without the strings \"id\" and \"info\"";
                 return;
             }
+            ids.insert(item["id"].text());
+        }
+        languages_.emplace_back(file, std::move(ids));
+    }
+
+    // Every text id the layouts and the code use, against every language file of the contract:
+    // one line for each id and language that lacks it; an id no file has is a problem, since the
+    // player would see the layout's own words or nothing.
+    void checkTexts() {
+        if (languages_.empty()) return;
+        for (const auto& [id, usedAt] : textIds_) {
+            size_t lacking = 0;
+            for (const auto& [file, ids] : languages_) {
+                if (ids.count(id)) continue;
+                ++lacking;
+                result_.missingTexts.push_back(
+                    {file, "lacks the text \"" + id + "\" (used by " + usedAt + "); the English text shows instead"});
+            }
+            if (lacking == languages_.size())
+                report(languages_.front().first, "and every other language file lack the text \"" + id +
+                                                     "\", used by " + usedAt);
         }
     }
 
@@ -532,6 +563,8 @@ private:
     fs::path root_;
     std::map<std::string, Entry> entries_;
     std::set<std::string> selfPlacing_;
+    std::map<std::string, std::string> textIds_;  // id: where it is first used
+    std::vector<std::pair<std::string, std::set<std::string>>> languages_;  // in the order of the rows
     AssetCheckResult result_;
 };
 

@@ -18,6 +18,9 @@ struct AssetProblem {
 
 struct AssetCheckResult {
     std::vector<AssetProblem> problems;  // in the order of the rows; a malformed file once
+    // A text id that a language file lacks, one for each id and language: the game shows the
+    // English text there, so the pack still works, but a translator has work to do.
+    std::vector<AssetProblem> missingTexts;
     size_t itemsChecked = 0;             // rows after "{}" expansion
 };
 

@@ -16,7 +16,8 @@
 #include <span>
 #include <string_view>
 
-enum class AssetKind { Layout, Picture, Sound, Particle, Font, Language };
+// Text: an id of the language files that the code shows itself (layout texts name theirs).
+enum class AssetKind { Layout, Picture, Sound, Particle, Font, Language, Text };
 
 // The node types of the layout format; Any accepts every type.
 enum class NodeType { Any, Node, Sprite, Text, BitmapText, LoadingBar, Layout };
@@ -67,6 +68,9 @@ constexpr ContractRow font(std::string_view file, std::string_view usedFor) {
 }
 constexpr ContractRow language(std::string_view file, std::string_view usedFor) {
     return fileRow(AssetKind::Language, file, usedFor);
+}
+constexpr ContractRow text(std::string_view id, std::string_view usedFor) {
+    return fileRow(AssetKind::Text, id, usedFor);
 }
 constexpr ContractRow layout(std::string_view file, std::string_view usedFor) {
     return fileRow(AssetKind::Layout, file, usedFor);

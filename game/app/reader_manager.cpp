@@ -4,6 +4,7 @@
 #include "engine/layout/layout_loader.h"
 #include "game/app/screen_manager.h"
 #include "game/app/timeline_runner.h"
+#include "game/state/language_manager.h"
 
 using namespace engine;
 
@@ -56,6 +57,7 @@ void ReaderManager::placeNode(Node* node, int align, float w, float h, bool desi
 Node* ReaderManager::getNodeFromStudio(std::string_view path, int align, int scale, float w, float h) {
     Node* node = loadLayout(path);
     if (!node) return nullptr;
+    LanguageManager::getInstance()->fillTexts(node);
     scaleNode(node, scale, w, h);
     placeNode(node, align, w, h, false);
     return node;
@@ -64,6 +66,7 @@ Node* ReaderManager::getNodeFromStudio(std::string_view path, int align, int sca
 Node* ReaderManager::getNodeFromStudio680_1024(std::string_view path, int align, int scale) {
     Node* node = loadLayout(path);
     if (!node) return nullptr;
+    LanguageManager::getInstance()->fillTexts(node);
     scaleNode(node, scale, 680, 1024);
     placeNode(node, align, 680, 1024, true);
     return node;

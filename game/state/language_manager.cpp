@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/media/text.h"
 #include "game/platform/sdk_manager.h"
 #include "game/state/language_table.h"
 #include "game/state/local_manager.h"
@@ -15,6 +17,8 @@ LanguageManager* LanguageManager::getInstance() {
 void LanguageManager::reset() {
     currentLanguage_ = 1;
     texts_.clear();
+    english_.clear();
+    englishRead_ = false;
 }
 
 std::string LanguageManager::languageFile(int32_t n) {
@@ -30,12 +34,39 @@ void LanguageManager::setCurrentLanguage(int32_t n) {
     currentLanguage_ = n;
     onReadLanguage();
     LocalManager::getInstance()->onWriteLocal_Language();
+    // A screen that is up already speaks the new language at once.
+    fillTexts(engine::Director::instance().runningScene());
 }
 
-void LanguageManager::onReadLanguage() { texts_ = readLanguageTable(languageFile(currentLanguage_)); }
+void LanguageManager::onReadLanguage() {
+    texts_ = readLanguageTable(languageFile(currentLanguage_));
+    if (!englishRead_) {
+        english_ = currentLanguage_ == LANGUAGE_YINGYU ? texts_ : readLanguageTable(languageFile(LANGUAGE_YINGYU));
+        englishRead_ = true;
+    }
+}
+
+namespace {
+
+const std::string* find(const std::vector<LanguageManager::Text>& texts, std::string_view id) {
+    for (const LanguageManager::Text& t : texts)
+        if (t.id == id) return &t.info;
+    return nullptr;
+}
+
+}  // namespace
 
 std::string LanguageManager::getInfo(std::string_view id) const {
-    for (const Text& t : texts_)
-        if (t.id == id) return t.info;
+    if (const std::string* info = find(texts_, id)) return *info;
+    if (const std::string* info = find(english_, id)) return *info;
     return {};
+}
+
+void LanguageManager::fillTexts(engine::Node* root) const {
+    if (!root) return;
+    if (auto* text = dynamic_cast<engine::Text*>(root); text && !text->textId().empty()) {
+        std::string info = getInfo(text->textId());
+        if (!info.empty()) text->setText(info);
+    }
+    for (engine::Node* child : root->children()) fillTexts(child);
 }

@@ -1,11 +1,17 @@
 #pragma once
 // The game's language and its text table. The first run takes the device's language from the
-// host; the choice is saved and restored at every start.
+// host; the choice is saved and restored at every start. Every word on screen comes from the
+// table: layout texts that name a text id are filled when their layout is loaded and again when
+// the language changes; a text the current language lacks shows in English.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 enum LANGUAGE_TYPE : int32_t {
     LANGUAGE_NONE = 0,  // not a language: ask the host
@@ -36,7 +42,11 @@ public:
     void setCurrentLanguage(int32_t n);
     int32_t getCurrentLanguage() const { return currentLanguage_; }
     void onReadLanguage();
+    // The text of the current language, else the English one, else an empty text.
     std::string getInfo(std::string_view id) const;
+    // Gives every text below root that names a text id its words in the current language; a text
+    // no table has keeps the words it has.
+    void fillTexts(engine::Node* root) const;
 
     struct Text {
         std::string id, info;
@@ -48,4 +58,6 @@ private:
     LanguageManager() = default;
     int32_t currentLanguage_ = 1;
     std::vector<Text> texts_;  // file order
+    std::vector<Text> english_;  // the fallback, read with the first table
+    bool englishRead_ = false;
 };

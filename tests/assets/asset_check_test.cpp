@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/app/asset_check.h"
 #include "game/app/asset_contract.h"
@@ -58,6 +59,8 @@ constexpr ContractRow kRows[] = {
     sound("sound/bg.mp3", "the background tune"),
     particle("burst.plist", "the burst"),
     language("language/language_yingyu.xml", "the English texts"),
+    language("language/language_fayu.xml", "the French texts"),
+    text("play", "the play button"),
     timeline("map.csb", "the map's loop"),
     layoutNode("map.csb", "level#{}", NodeType::Any, "the stations").numbered(1, 2),
     layoutNode("map.csb", "flag", NodeType::Sprite, "the flag"),
@@ -81,6 +84,7 @@ protected:
         write("sound/bg.mp3", mp3());
         write("particle/burst.plist", kParticle);
         write("common/language/language_yingyu.xml", kLanguage);
+        write("common/language/language_fayu.xml", kLanguage);
         write("common/map.csb", layoutDoc(R"({"type": "Sprite", "name": "level", "tag": 1, "picture": "star.png"},
                                             {"type": "Sprite", "name": "level", "tag": 2, "picture": "star.png"},
                                             {"type": "Sprite", "name": "flag", "picture": "star.png"})",
@@ -113,7 +117,34 @@ protected:
 TEST_F(AssetCheck, AcceptsAPackThatHoldsEveryRow) {
     auto r = check();
     for (const auto& p : r.problems) ADD_FAILURE() << p.file << ": " << p.message;
-    EXPECT_EQ(r.itemsChecked, 14u);  // numbered rows count once per number
+    EXPECT_EQ(r.itemsChecked, 16u);  // numbered rows count once per number
+    EXPECT_TRUE(r.missingTexts.empty());
+}
+
+TEST_F(AssetCheck, SaysForEveryTextIdWhichLanguageFilesLackIt) {
+    write("common/dialog.csb", layoutDoc(R"({"type": "Sprite", "name": "di", "picture": "star.png", "children": [
+        {"type": "Node", "name": "agree", "children": [{"type": "Text", "textId": "agree", "text": "I agree"}]},
+        {"type": "Text", "textId": "nowhere", "text": "?"}]},
+        {"type": "Node", "name": "holder", "children": [{"type": "Node", "name": "b", "tag": 1}]})"));
+    write("common/language/language_fayu.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><array>
+  <dict><key>id</key><string>agree</string><key>info</key><string>J'accepte</string></dict>
+</array></plist>)");
+    auto r = check();
+    // French lacks "play" (the code's) and English lacks "agree" (the layout's); "nowhere" is in neither.
+    std::vector<std::string> missing;
+    for (const auto& p : r.missingTexts) missing.push_back(p.file + " " + p.message.substr(0, p.message.find(" (")));
+    std::sort(missing.begin(), missing.end());
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           "language/language_fayu.xml lacks the text \"nowhere\"",
+                           "language/language_fayu.xml lacks the text \"play\"",
+                           "language/language_yingyu.xml lacks the text \"agree\"",
+                           "language/language_yingyu.xml lacks the text \"nowhere\"",
+                       }));
+    ASSERT_EQ(r.problems.size(), 1u) << "only a text no language has is a problem";
+    EXPECT_NE(r.problems[0].message.find("\"nowhere\", used by \"dialog.csb\" at root.children[0].children[1]"),
+              std::string::npos)
+        << r.problems[0].message;
 }
 
 TEST_F(AssetCheck, ReportsAMissingChildWithItsFileAndUse) {

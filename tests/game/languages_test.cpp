@@ -1,5 +1,6 @@
 #include "tests/game/shell_fixture.h"
 
+#include "engine/media/text.h"
 #include "game/state/language_manager.h"
 
 namespace {
@@ -73,6 +74,47 @@ TEST_F(Languages, TextsAreLookedUpInTheLoadedFileAndAnUnknownIdentifierGivesNoTe
     languages->setCurrentLanguage(9);
     EXPECT_NE(languages->getInfo("play"), "Play") << "the French table replaces the English one";
     EXPECT_EQ(game->store().getInt("language", 0), 9);
+}
+
+TEST_F(Languages, ATextTheLanguageLacksShowsInEnglish) {
+    game->storeInt("language", 11);
+    game->launch();
+    LanguageManager* languages = LanguageManager::getInstance();
+    EXPECT_EQ(languages->getInfo("agree"), "同意する");
+    // A Japanese table without the id, as a translation that is behind the English one would be.
+    std::erase_if(const_cast<std::vector<LanguageManager::Text>&>(languages->texts()),
+                  [](const LanguageManager::Text& t) { return t.id == "agree"; });
+    EXPECT_EQ(languages->getInfo("agree"), "I agree");
+}
+
+TEST_F(Languages, ANumberThatIsNoLanguageNamesNoFileButShowsEnglishTexts) {
+    game->storeInt("language", 2);
+    game->launch();
+    LanguageManager* languages = LanguageManager::getInstance();
+    for (int n : {13, -1, 99}) {
+        languages->setCurrentLanguage(n);
+        EXPECT_EQ(LanguageManager::languageFile(n), "language/language_.xml") << n;
+        EXPECT_TRUE(languages->texts().empty()) << n;
+        EXPECT_EQ(languages->getInfo("disagree"), "No, thanks") << n << ": English, not an empty label";
+    }
+}
+
+TEST_F(Languages, ChangingTheLanguageRelabelsTheScreenThatIsUp) {
+    game->storeInt("language", 2);
+    game->launch();  // no consent yet: the consent dialog is the screen
+    game->wait(1);
+    auto label = [&](const char* path) {
+        auto* text = dynamic_cast<engine::Text*>(game->find(path));
+        return text ? text->text() : std::string("(no text at ") + path + ")";
+    };
+    EXPECT_EQ(label("**/di/agree/label"), "I agree");
+    EXPECT_EQ(label("**/di/title"), "Hello, grown-ups!");
+    LanguageManager::getInstance()->setCurrentLanguage(1);
+    EXPECT_EQ(label("**/di/agree/label"), "同意");
+    EXPECT_EQ(label("**/di/disagree/label"), "不同意");
+    EXPECT_EQ(label("**/di/title"), "家长您好！");
+    LanguageManager::getInstance()->setCurrentLanguage(3);
+    EXPECT_EQ(label("**/di/agree/label"), "أوافق");
 }
 
 }  // namespace

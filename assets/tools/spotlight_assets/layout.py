@@ -15,7 +15,7 @@ MEMBERS = {
     "type": str, "name": str, "tag": int, "position": "vec2", "anchor": "vec2", "size": "vec2",
     "scale": "scale", "rotation": "number", "opacity": "byte", "cascadeOpacity": bool,
     "visible": bool, "color": "rgb", "z": int, "picture": str, "text": str, "fontSize": "number",
-    "font": str, "percent": "number", "file": str, "children": list,
+    "font": str, "textId": str, "align": str, "percent": "number", "file": str, "children": list,
 }
 TRACK_VALUES = {"position": "vec2", "scale": "vec2", "rotation": "number", "opacity": "byte",
                 "visible": bool, "picture": str, "color": "rgb"}
@@ -45,8 +45,12 @@ def sprite(name: str, picture: str, position=(0, 0), children=(), **members) -> 
     return node(name, position, children, type="Sprite", picture=picture, **members)
 
 
-def label(name: str, text: str, position=(0, 0), font_size: float = 28, **members) -> dict:
-    return node(name, position, type="Text", text=text, fontSize=font_size, **members)
+def label(name: str, text: str, position=(0, 0), font_size: float = 28, text_id: str | None = None,
+          box=None, **members) -> dict:
+    """A text; with text_id its words come from the language files (text is the English shown
+    until then), with box (w, h) it wraps and shrinks into that room, centred on position."""
+    return node(name, position, type="Text", text=text, fontSize=font_size, textId=text_id,
+                size=box, **members)
 
 
 def root(children, size=DESIGN, name: str = "root") -> dict:

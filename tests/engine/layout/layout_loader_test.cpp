@@ -95,6 +95,7 @@ TEST_F(LayoutLoader, WidgetsCarryTheirTextFontSizeAndPercent) {
     putPicture("pic/bar.png", 20, 4);
     put("widgets.csb", R"({"root": {"type": "Node", "children": [
         {"type": "Text", "name": "title", "text": "Star", "fontSize": 30},
+        {"type": "Text", "name": "label", "text": "I agree", "textId": "agree", "align": "right", "size": [180, 40]},
         {"type": "BitmapText", "name": "score", "text": "120"},
         {"type": "LoadingBar", "name": "bar", "picture": "pic/bar.png", "percent": 40}]}})");
     Ref<Node> root(engine::loadLayout("widgets.csb"));
@@ -104,6 +105,16 @@ TEST_F(LayoutLoader, WidgetsCarryTheirTextFontSizeAndPercent) {
     EXPECT_EQ(title->text(), "Star");
     EXPECT_EQ(title->fontSize(), 30);
     EXPECT_EQ(title->anchor(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(title->textId(), "");
+    EXPECT_FALSE(title->hasBox());
+    // The language files fill a text by its id; a text given a size wraps and shrinks into it.
+    auto* label = dynamic_cast<engine::Text*>(root->childByName("label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textId(), "agree");
+    EXPECT_EQ(label->text(), "I agree");
+    EXPECT_EQ(label->align(), engine::Text::Align::Right);
+    EXPECT_EQ(label->box(), Size(180, 40));
+    EXPECT_EQ(label->contentSize(), Size(180, 40));
     auto* score = dynamic_cast<engine::BitmapText*>(root->childByName("score"));
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->textContent(), "120");
@@ -238,6 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "root.picture: no picture \"nope.png\""},
         BadCase{"text in a missing font", R"({"root": {"type": "Text", "text": "a", "font": "gone.ttf"}})", true,
                 "root.font: no font \"gone.ttf\""},
+        BadCase{"alignment that is no side", R"({"root": {"type": "Text", "text": "a", "align": "middle"}})", true,
+                "root.align: expected \"left\", \"centre\" or \"right\""},
+        BadCase{"text id on a sprite", R"({"root": {"type": "Sprite", "textId": "play"}})", true,
+                "root.textId: not used by this node type"},
         BadCase{"layout without a file", R"({"root": {"type": "Node", "children": [{"type": "Layout"}]}})", true,
                 "root.children[0].file: a Layout node needs the file"},
         BadCase{"layout of a missing file",

@@ -47,7 +47,7 @@ TEST_F(PackFonts, EveryTextOfEveryLanguageFileShowsAndDraws) {
             std::string info = table[i]["info"].text();
             EXPECT_TRUE(FontChain::instance().shows(info)) << file << ": \"" << info << "\" would show boxes";
             Ref<Image> picture = Image::create(1, 1);
-            EXPECT_TRUE(FontChain::instance().render(info, 32, {}, 0, 0, *picture)) << file << ": " << info;
+            EXPECT_TRUE(FontChain::instance().render(info, TextStyle{.size = 32}, *picture)) << file << ": " << info;
             EXPECT_TRUE(anyInk(*picture)) << file << ": \"" << info << "\" drew nothing";
         }
     }
