@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/media/image.h"
 #include "game/promotion/app_http.h"
@@ -45,12 +46,13 @@ void AppManager::addAppHttp(APP_CATALOGUE catalogue) {
     if (catalogue < 0 || catalogue >= APP_CATALOGUE_COUNT) return;
     Catalogue& c = catalogues_[catalogue];
     if (c.received || c.requesting) return;
+    if (c.failures >= kMaxTries || engine::Director::instance().time() < c.retryAt) return;
     // The player has not accepted the privacy terms yet: nothing of the game leaves the device.
     if (!consentGiven()) return;
     const AppCatalogueInfo& info = kAppCatalogues[catalogue];
     const std::string url = PromotionAddress::getInstance().getUrl(info.path);
     if (url.empty()) {
-        onCatalogueFailed("no promotion server");
+        onCatalogueFailed(catalogue, "no promotion server");
         return;
     }
     c.requesting = true;
@@ -60,17 +62,30 @@ void AppManager::addAppHttp(APP_CATALOGUE catalogue) {
         });
 }
 
-void AppManager::onCatalogueFailed(const std::string& error) { engine::logf("http fail: %s", error.c_str()); }
+void AppManager::onCatalogueFailed(APP_CATALOGUE catalogue, const std::string& error) {
+    // Four catalogues failing the same way for the same reason is one piece of news.
+    engine::logOncePerName("http fail", error, "http fail: " + error);
+    holdBack(catalogue);
+}
+
+void AppManager::holdBack(APP_CATALOGUE catalogue) {
+    Catalogue& c = catalogues_[catalogue];
+    ++c.failures;
+    double wait = kFirstRetrySeconds;
+    for (int i = 1; i < c.failures; ++i) wait *= kRetryFactor;
+    c.retryAt = engine::Director::instance().time() + wait;
+}
 
 void AppManager::onResponseCallback(const AppHttpAnswer& response) {
     const int catalogue = catalogueOfTag(response.tag);
-    if (catalogue >= 0) catalogues_[catalogue].requesting = false;
+    if (catalogue < 0) return;
+    catalogues_[catalogue].requesting = false;
+    // Polling panels may have asked twice; only the first answer that arrives counts.
+    if (catalogues_[catalogue].received) return;
     if (!response.succeeded) {
-        onCatalogueFailed(response.error);
+        onCatalogueFailed(static_cast<APP_CATALOGUE>(catalogue), response.error);
         return;
     }
-    // Polling panels may have asked twice; only the first answer that arrives counts.
-    if (catalogue < 0 || catalogues_[catalogue].received) return;
     addCatalogueAnswer(static_cast<APP_CATALOGUE>(catalogue), response.body);
     addPngHttp();
 }
@@ -78,7 +93,12 @@ void AppManager::onResponseCallback(const AppHttpAnswer& response) {
 void AppManager::addCatalogueAnswer(APP_CATALOGUE catalogue, const std::string& body) {
     const AppCatalogueInfo& info = kAppCatalogues[catalogue];
     ParsedCatalogue parsed = parseAppCatalogue(body, info.logName);
-    if (parsed.answer != CATALOGUE_ANSWER::CATALOGUE_APPS) return;
+    // An answer that is no catalogue (the reader has said why) will not become one if asked for
+    // again at once.
+    if (parsed.answer != CATALOGUE_ANSWER::CATALOGUE_APPS) {
+        holdBack(catalogue);
+        return;
+    }
     Catalogue& c = catalogues_[catalogue];
     // An empty list is an answer too: the panels must stop waiting for it.
     c.received = true;

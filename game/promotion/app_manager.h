@@ -24,7 +24,14 @@ public:
     void addChaPinAppHttp() { addAppHttp(APP_CATALOGUE_CHAPIN); }
     // Sends the catalogue's request unless it has arrived or a request for it is still out, so a
     // panel polling a dead server never piles up requests. Nothing leaves before consent.
+    // After a failure (no answer, an error status, an answer that does not read as a catalogue)
+    // the next request waits kFirstRetrySeconds, four times longer after each further failure,
+    // and a launch asks at most kMaxTries times: a server in trouble is not hammered at the
+    // panels' poll pace.
     void addAppHttp(APP_CATALOGUE catalogue);
+    static constexpr int kMaxTries = 5;
+    static constexpr double kFirstRetrySeconds = 0.1;
+    static constexpr double kRetryFactor = 4;
 
     void onResponseCallback(const AppHttpAnswer& response);
     // Asks for every picture that no record has yet and that is not already on its way.
@@ -43,7 +50,8 @@ public:
 
 private:
     AppManager() = default;
-    void onCatalogueFailed(const std::string& error);
+    void onCatalogueFailed(APP_CATALOGUE catalogue, const std::string& error);
+    void holdBack(APP_CATALOGUE catalogue);  // the wait before the catalogue is asked for again
     void addCatalogueAnswer(APP_CATALOGUE catalogue, const std::string& body);
     void sendPicture(const AppCatalogueInfo& info, const APP_TYPE& app);
 
@@ -51,6 +59,8 @@ private:
         std::vector<APP_TYPE> apps;
         bool received = false;
         bool requesting = false;
+        int failures = 0;
+        double retryAt = 0;  // game clock
     };
     std::array<Catalogue, APP_CATALOGUE_COUNT> catalogues_;
     std::set<std::string> picturesRequesting_;  // tags of picture requests still out

@@ -21,6 +21,7 @@
 #include "game/promotion/cai_ni_xi_huan_view.h"
 #include "game/promotion/promotion_address.h"
 #include "game/promotion/tui_chu_view.h"
+#include "promotion_server_fixture.h"
 
 namespace {
 
@@ -56,32 +57,12 @@ int countInScene(const char* className) {
     return n;
 }
 
-// The game, past consent, on the home screen, talking to our own loopback catalogue server.
-class PromotionPanelsTest : public testing::Test {
+// The game on the home screen, talking to our own loopback catalogue server.
+class PromotionPanelsTest : public PromotionServerTest {
 protected:
-    void SetUp() override {
-        previousSink_ = engine::setLogSink([this](std::string_view line) { log_.emplace_back(line); });
-        server_ = std::make_unique<DemoCatalogueServer>(engine::Files::locatePack() + "/promotion_demo");
-        ASSERT_TRUE(server_->start());
-        PromotionAddress::getInstance().setBaseAddress(server_->baseUrl());
-        harness_.storeBool("yinsi_agree", true);
-    }
-    void TearDown() override {
-        PromotionAddress::getInstance().setBaseAddress("");
-        engine::setLogSink(previousSink_);
-    }
     void launchHome() {
         harness_.launch();
         harness_.wait(1);
-    }
-    // The answers come from another thread: frames go by, a little real time between them, until
-    // the game has them. Bounded, so a broken server fails the test instead of hanging it.
-    bool waitUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            harness_.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
     }
     bool allArrived() {
         return waitUntil([] { return AppManager::getInstance()->getIsAllReceived(); });
@@ -101,11 +82,6 @@ protected:
         TuiChuView* panel = exitPanel();
         return panel && panel->getUINode() ? panel->getUINode()->childByName("gengduo") : nullptr;
     }
-
-    Harness harness_;
-    std::unique_ptr<DemoCatalogueServer> server_;
-    std::vector<std::string> log_;
-    engine::LogSink previousSink_;
 };
 
 TEST_F(PromotionPanelsTest, TheCataloguesFillTheExitPanelWithADifferentDrawEachTimeAndNoRepeats) {
