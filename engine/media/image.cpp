@@ -57,6 +57,12 @@ void Image::resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    // An emptied picture gives its memory back at once, not when its last count goes: a picture
+    // decoded only to be shrunk would otherwise hold its full size until the frame ends.
+    if (width == 0) {
+        PixelBuffer().swap(pixels_);
+        return;
+    }
     pixels_.assign(size_t(width) * height * 4, 0);
 }
 

@@ -39,6 +39,7 @@ void AppIconQueue::addIcon(engine::Node* slot, APP_CATALOGUE catalogue, size_t i
     slot->setColor({255, 255, 255});
     if (engine::Node* label = slot->childByName("name")) setNodeText(label, app->app_name);
     slot->setName(app->app_name);
+    AppManager::getInstance()->onPictureWanted(catalogue, index);
     if (!putPicture(slot, *app)) pending_.push_back({slot, catalogue, index});
 }
 
@@ -48,7 +49,10 @@ bool AppIconQueue::fillArrived() {
         const APP_TYPE* app = recordAt(it->catalogue, it->index);
         if (!slot || !app) {
             it = pending_.erase(it);  // the panel or the run is gone: nothing left to fill
-        } else if (putPicture(slot, *app)) {
+            continue;
+        }
+        AppManager::getInstance()->onPictureWanted(it->catalogue, it->index);
+        if (putPicture(slot, *app)) {
             it = pending_.erase(it);
         } else {
             ++it;

@@ -1,5 +1,7 @@
 #include "game/promotion/app_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/director.h"
@@ -39,6 +41,8 @@ AppManager* AppManager::getInstance() {
 void AppManager::reset() {
     catalogues_ = {};
     picturesRequesting_.clear();
+    picturesDropped_.clear();
+    pictures_.clear();
     ++generation_;
 }
 
@@ -118,34 +122,78 @@ void AppManager::addPngHttp() {
 }
 
 void AppManager::sendPicture(const AppCatalogueInfo& info, const APP_TYPE& app) {
-    const std::string tag = std::string(info.picturePrefix) + app.app_name;
-    if (picturesRequesting_.count(tag)) return;  // two records of one name share one request
     const std::string& url = pictureUrl(info, app);
     if (url.empty()) return;
-    if (!isWebUrl(url)) {
-        engine::logLine("http picture skipped, not an http or https address: " + url);
+    // Records of one address share one request and one decoded picture.
+    if (engine::Image* kept = pictures_.find(url)) {
+        setPicture(url, kept);
         return;
     }
-    picturesRequesting_.insert(tag);
-    sendAppHttp(url, tag, kMaxPictureBytes, [this, generation = generation_](const AppHttpAnswer& r) {
-        if (generation == generation_) onResponseCallbackApp(r);
+    if (picturesRequesting_.count(url)) return;
+    if (!isWebUrl(url)) {
+        engine::logOncePerName("http picture skipped", url, "http picture skipped, not an http or https address: " + url);
+        return;
+    }
+    picturesRequesting_.insert(url);
+    const std::string tag = std::string(info.picturePrefix) + app.app_name;
+    sendAppHttp(url, tag, kMaxPictureBytes, [this, generation = generation_, url](const AppHttpAnswer& r) {
+        if (generation != generation_) return;
+        picturesRequesting_.erase(url);
+        onResponseCallbackApp(r);
     });
 }
 
+int AppManager::getPictureSide() {
+    const engine::Size window = engine::Director::instance().windowSize();
+    const float scale = std::max(window.width / 680.0f, window.height / 1024.0f);
+    return std::clamp(int(std::ceil(kSlotSideUnits * scale)), 16, engine::Image::kMaxSide);
+}
+
 void AppManager::onResponseCallbackApp(const AppHttpAnswer& response) {
-    picturesRequesting_.erase(response.tag);
     if (!response.succeeded || response.body.empty()) return;
+    // The answer's tag names the record that asked; its address names every record it serves.
+    std::string url;
+    for (int catalogue = 0; catalogue < APP_CATALOGUE_COUNT && url.empty(); ++catalogue) {
+        const std::string_view prefix = kAppCatalogues[catalogue].picturePrefix;
+        for (const APP_TYPE& app : catalogues_[catalogue].apps)
+            if (response.tag.size() == prefix.size() + app.app_name.size() &&
+                response.tag.compare(0, prefix.size(), prefix) == 0 &&
+                response.tag.compare(prefix.size(), std::string::npos, app.app_name) == 0) {
+                url = pictureUrl(kAppCatalogues[catalogue], app);
+                break;
+            }
+    }
+    if (url.empty()) return;
     engine::Ref<engine::Image> image(engine::Image::fromMemory(
         reinterpret_cast<const unsigned char*>(response.body.data()), response.body.size(), response.tag));
     if (!image || image->empty()) return;
-    for (int catalogue = 0; catalogue < APP_CATALOGUE_COUNT; ++catalogue) {
-        const std::string_view prefix = kAppCatalogues[catalogue].picturePrefix;
-        for (APP_TYPE& app : catalogues_[catalogue].apps)
-            if (response.tag.size() == prefix.size() + app.app_name.size() &&
-                response.tag.compare(0, prefix.size(), prefix) == 0 &&
-                response.tag.compare(prefix.size(), std::string::npos, app.app_name) == 0)
-                app.picture = image;
+    std::vector<std::string> dropped;
+    engine::Image* kept = pictures_.keep(url, image.get(), getPictureSide(), dropped);
+    // Many answers can come in one frame; each full-size decode must go before the next.
+    if (kept != image.get()) image->resize(0, 0);
+    picturesDropped_.erase(url);
+    for (const std::string& gone : dropped) {
+        setPicture(gone, nullptr);
+        picturesDropped_.insert(gone);
     }
+    setPicture(url, kept);
+}
+
+void AppManager::setPicture(const std::string& url, engine::Image* image) {
+    for (int catalogue = 0; catalogue < APP_CATALOGUE_COUNT; ++catalogue)
+        for (APP_TYPE& app : catalogues_[catalogue].apps)
+            if (pictureUrl(kAppCatalogues[catalogue], app) == url) app.picture = image;
+}
+
+void AppManager::onPictureWanted(APP_CATALOGUE catalogue, size_t index) {
+    if (catalogue < 0 || catalogue >= APP_CATALOGUE_COUNT) return;
+    const auto& apps = catalogues_[catalogue].apps;
+    if (index >= apps.size()) return;
+    const std::string& url = pictureUrl(kAppCatalogues[catalogue], apps[index]);
+    if (pictures_.find(url)) return;
+    // Only what memory took is asked for again: a picture that failed to come stays failed for
+    // the launch, as it would hammer the server at the panels' retry pace.
+    if (picturesDropped_.erase(url)) sendPicture(kAppCatalogues[catalogue], apps[index]);
 }
 
 const std::vector<APP_TYPE>& AppManager::getApps(APP_CATALOGUE catalogue) const {

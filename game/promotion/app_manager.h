@@ -10,6 +10,7 @@
 
 #include "game/promotion/app_catalogue.h"
 #include "game/promotion/app_type.h"
+#include "game/promotion/promotion_pictures.h"
 
 struct AppHttpAnswer;
 
@@ -37,6 +38,13 @@ public:
     // Asks for every picture that no record has yet and that is not already on its way.
     void addPngHttp();
     void onResponseCallbackApp(const AppHttpAnswer& response);
+    // A slot is showing the record's picture: it is the last to go when memory runs short. A
+    // record whose picture was dropped for memory asks for it again here.
+    void onPictureWanted(APP_CATALOGUE catalogue, size_t index);
+    PromotionPictures& getPictures() { return pictures_; }
+    // The side, in pixels, a picture is kept at: the panels' icon slot at the window's scale.
+    static int getPictureSide();
+    static constexpr float kSlotSideUnits = 110;
 
     const std::vector<APP_TYPE>& getApps(APP_CATALOGUE catalogue) const;
     bool getIsReceived(APP_CATALOGUE catalogue) const;
@@ -54,6 +62,7 @@ private:
     void holdBack(APP_CATALOGUE catalogue);  // the wait before the catalogue is asked for again
     void addCatalogueAnswer(APP_CATALOGUE catalogue, const std::string& body);
     void sendPicture(const AppCatalogueInfo& info, const APP_TYPE& app);
+    void setPicture(const std::string& url, engine::Image* image);  // on every record of that address
 
     struct Catalogue {
         std::vector<APP_TYPE> apps;
@@ -63,7 +72,9 @@ private:
         double retryAt = 0;  // game clock
     };
     std::array<Catalogue, APP_CATALOGUE_COUNT> catalogues_;
-    std::set<std::string> picturesRequesting_;  // tags of picture requests still out
+    std::set<std::string> picturesRequesting_;  // addresses of picture requests still out
+    std::set<std::string> picturesDropped_;     // addresses whose picture went for memory
+    PromotionPictures pictures_;
     // Answers of a previous run still in the air must not fill this run's catalogues.
     unsigned generation_ = 0;
 };
