@@ -12,6 +12,7 @@ std::span<const ContractTable> assetContract() {
         {"practice", practiceAssets()},
         {"training", trainingAssets()},
         {"face care", faceCareAssets()},
+        {"makeup", makeupAssets()},
     };
     return kTables;
 }

@@ -101,3 +101,4 @@ std::span<const ContractRow> viewsAssets();        // game/views/views_assets.cp
 std::span<const ContractRow> practiceAssets();     // game/steps/practice/practice_assets.cpp
 std::span<const ContractRow> trainingAssets();     // game/steps/training/training_assets.cpp
 std::span<const ContractRow> faceCareAssets();     // game/steps/face_care/face_care_assets.cpp
+std::span<const ContractRow> makeupAssets();       // game/steps/makeup/makeup_assets.cpp

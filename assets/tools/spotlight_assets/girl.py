@@ -51,6 +51,19 @@ def _back_hair(look: Look) -> str:
     return defs + svg.path(BACK_HAIR_PATH, fill, OUTLINE, svg.OUTLINE_W)
 
 
+def face_skin(look: Look = Look()) -> str:
+    """Her face and ears without eyes, nose or mouth, the cheeks at look.blush."""
+    return _face(look)
+
+
+def back_hair(look: Look = Look()) -> str:
+    return _back_hair(look)
+
+
+def bangs(look: Look = Look()) -> str:
+    return _bangs(look)
+
+
 def _face(look: Look) -> str:
     defs, fill = svg.rgrad(SKIN[0], SKIN[1], 0.45, 0.3)
     face = FACE_PATH
@@ -63,26 +76,42 @@ def _face(look: Look) -> str:
     return "".join(parts)
 
 
-def _eye(x: float, look: Look, mirror: bool) -> str:
+def eyeball(x: float, look: Look, mirror: bool) -> str:
+    """The eye itself (iris, pupil and glints) centred at (x, 16), without its lashes or brow."""
     s = -1 if mirror else 1
     defs, fill = svg.vgrad(look.eyes[2], look.eyes[0], look.eyes[1])
-    # The lash line flicks outwards, away from the nose.
-    lash = f"M {x + 21 * s:g},0 Q {x:g},-15 {x - 21 * s:g},-1 L {x - 29 * s:g},-9"
     return (defs
             + svg.ellipse(x, 16, 18, 23, fill, OUTLINE, 3)
             + svg.circle(x, 18, 8, look.eyes[2])
             + svg.circle(x - 6 * s, 7, 6.5, WHITE)
-            + svg.circle(x + 6 * s, 24, 3, WHITE, extra='opacity="0.9"')
-            + svg.path(lash, "none", OUTLINE, 6)
-            + svg.path(f"M {x - 14 * s:g},-24 Q {x:g},-32 {x + 14 * s:g},-26", "none", look.hair[2], 4))
+            + svg.circle(x + 6 * s, 24, 3, WHITE, extra='opacity="0.9"'))
+
+
+def lash_line(x: float, mirror: bool) -> str:
+    """The path of the lash line over the eye at x: it flicks outwards, away from the nose."""
+    s = -1 if mirror else 1
+    return f"M {x + 21 * s:g},0 Q {x:g},-15 {x - 21 * s:g},-1 L {x - 29 * s:g},-9"
+
+
+def brow_line(x: float, mirror: bool) -> str:
+    """The path of the brow over the eye at x."""
+    s = -1 if mirror else 1
+    return f"M {x - 14 * s:g},-24 Q {x:g},-32 {x + 14 * s:g},-26"
+
+
+def _eye(x: float, look: Look, mirror: bool) -> str:
+    return (eyeball(x, look, mirror)
+            + svg.path(lash_line(x, mirror), "none", OUTLINE, 6)
+            + svg.path(brow_line(x, mirror), "none", look.hair[2], 4))
+
+
+NOSE = "M -4,44 Q 0,48 4,44"
+SMILE = "M -20,70 Q 0,92 20,70 Q 0,80 -20,70 Z"
 
 
 def _mouth(look: Look) -> str:
-    if look.smile:
-        d = "M -20,70 Q 0,92 20,70 Q 0,80 -20,70 Z"
-    else:
-        d = "M -14,76 Q 0,82 14,76 Q 0,72 -14,76 Z"
-    return (svg.path("M -4,44 Q 0,48 4,44", "none", SKIN[2], 3)
+    d = SMILE if look.smile else "M -14,76 Q 0,82 14,76 Q 0,72 -14,76 Z"
+    return (svg.path(NOSE, "none", SKIN[2], 3)
             + svg.path(d, look.lips, OUTLINE, 3)
             + svg.ellipse(-6, 74, 5, 2, WHITE, extra='opacity="0.6"'))
 
