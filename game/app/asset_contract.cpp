@@ -6,6 +6,7 @@ std::span<const ContractTable> assetContract() {
         {"shell", shellAssets()},
         {"locks", lockAssets()},
         {"trophies", trophyAssets()},
+        {"rewards", rewardsAssets()},
         {"screenshot", printScreenAssets()},
         {"promotion", promotionAssets()},
         {"views", viewsAssets()},

@@ -95,6 +95,7 @@ std::span<const ContractTable> assetContract();
 std::span<const ContractRow> shellAssets();        // game/app/shell_assets.cpp
 std::span<const ContractRow> lockAssets();         // game/state/lock_assets.cpp
 std::span<const ContractRow> trophyAssets();       // game/rewards/trophy_assets.cpp
+std::span<const ContractRow> rewardsAssets();      // game/rewards/rewards_assets.cpp
 std::span<const ContractRow> printScreenAssets();  // game/platform/print_screen_assets.cpp
 std::span<const ContractRow> promotionAssets();    // game/promotion/promotion_assets.cpp
 std::span<const ContractRow> viewsAssets();        // game/views/views_assets.cpp

@@ -67,8 +67,11 @@ void LocalManager::onReadLocal() {
     }
     for (MAP_TYPE& level : MapManager::getInstance()->levels()) level.open = true;
 
-    for (COLLECTION_TYPE& card : CollectionManager::getInstance()->cards())
+    CollectionManager* collection = CollectionManager::getInstance();
+    for (COLLECTION_TYPE& card : collection->cards())
         card.collected = store().getBool(recordKey("collection", card.cardId, "_open"), false);
+    // A store from before cards were won by playing has no count: it starts at 0, cards kept.
+    collection->setCollectionNum(store().getInt("collectionNum", 0));
 
     readTrophies([](int32_t id, std::string_view field) { return recordKey("trophy", id, field); });
 
@@ -97,6 +100,10 @@ void LocalManager::onWriteLocal_Map() {
 void LocalManager::onWriteLocal_Collect() {
     for (const COLLECTION_TYPE& card : CollectionManager::getInstance()->cards())
         writeBool(recordKey("collection", card.cardId, "_open"), card.collected);
+}
+
+void LocalManager::onWriteLocal_CollectNum() {
+    writeInt("collectionNum", CollectionManager::getInstance()->getCollectionNum());
 }
 
 void LocalManager::onWriteLocal_Trophy() {

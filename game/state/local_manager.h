@@ -18,6 +18,8 @@ public:
     void onWriteLocal_RewardVideo();
     void onWriteLocal_Map();
     void onWriteLocal_Collect();
+    // The count of item uses that wins the cards, written on every use.
+    void onWriteLocal_CollectNum();
     void onWriteLocal_Trophy();
     void onWriteLocal_Daily();
     void onWriteLocal_Sound();

@@ -39,6 +39,7 @@ void ListIconView::addFile(const std::string& file, float scale) {
     const Size box = contentSize();
     picture->setPosition(box.width * 0.5f, box.height * 0.5f);
     LockManager::getInstance()->addIconLock(this);
+    AchievementManager::getInstance()->addIconLock(this);
 }
 
 void ListIconView::onClickEffect(bool selected) {
@@ -47,14 +48,7 @@ void ListIconView::onClickEffect(bool selected) {
         if (Node* child = childByName(name)) child->setColor(selected ? kSelectedColor : kUnselectedColor);
 }
 
-bool ListIconView::getIsAchievementLock() const {
-    // An item named on a medal's rung stays locked until that medal is reached.
-    const AchievementManager* achievements = AchievementManager::getInstance();
-    const int32_t current = achievements->getNextAchievementID();
-    for (const ACHIEVEMENT_TYPE& rung : achievements->ladder())
-        if (rung.iconNum == iconNum_ && rung.iconName == iconName_ && rung.achievementId >= current) return true;
-    return false;
-}
+bool ListIconView::getIsAchievementLock() const { return AchievementManager::getInstance()->getIconIsLock(this); }
 
 bool ListIconView::getIsLock() const {
     return LockManager::getInstance()->getIconIsLock(this) || getIsAchievementLock();

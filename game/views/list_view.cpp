@@ -5,6 +5,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/core/log.h"
+#include "game/rewards/achievement_manager.h"
 #include "game/rewards/collection_manager.h"
 #include "game/state/lock_manager.h"
 #include "game/state/sound_manager.h"
@@ -179,7 +180,10 @@ void ListView::tableCellTouched(TableView&, TableViewCell& cell) {
         return;
     }
     // The medal that opens the item is shown on the achievement panel; until then it stays shut.
-    if (icon->getIsAchievementLock()) return;
+    if (icon->getIsAchievementLock()) {
+        AchievementManager::getInstance()->onClickIconLock(icon.get());
+        return;
+    }
     // Choosing may hand the list new icons; the tapped one is kept alive above until it is done.
     icon->onClick(touchStart_);
     icon->onClick();

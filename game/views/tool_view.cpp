@@ -5,6 +5,7 @@
 #include "engine/actions/action.h"
 #include "engine/core/log.h"
 #include "game/app/screen_manager.h"
+#include "game/rewards/collection_manager.h"
 #include "game/state/lock_manager.h"
 #include "game/state/sound_manager.h"
 #include "game/views/opacity_state.h"
@@ -105,6 +106,8 @@ void ToolView::onTouchEnded(const Touch& touch) {
     Node* clicked = getClickNode();
     if (!clicked) {
         onToolDropEnded(touch);
+        // The touch was a drag: the tool put down counts as a use towards the next card.
+        CollectionManager::getInstance()->onOpenCollect();
         return;
     }
     int dx = int(touch.location.x - touchStart_.x);

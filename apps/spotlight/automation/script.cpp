@@ -40,7 +40,7 @@ struct Syntax {
 
 constexpr Syntax kCommands[] = {
     {"size", Phase::BeforeLaunch},     {"safe-area", Phase::BeforeLaunch}, {"seed", Phase::BeforeLaunch},
-    {"store", Phase::BeforeLaunch},    {"host", Phase::BeforeLaunch},      {"day", Phase::BeforeLaunch},
+    {"store", Phase::BeforeLaunch},    {"host", Phase::BeforeLaunch},      {"day", Phase::Any},
     {"launch", Phase::BeforeLaunch},   {"wait", Phase::AfterLaunch},       {"background", Phase::AfterLaunch},
     {"foreground", Phase::AfterLaunch}, {"tap", Phase::AfterLaunch},       {"down", Phase::AfterLaunch},
     {"move", Phase::AfterLaunch},      {"up", Phase::AfterLaunch},         {"cancel", Phase::AfterLaunch},
