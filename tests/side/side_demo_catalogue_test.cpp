@@ -48,6 +48,20 @@ TEST(DemoCatalogueServer, AnswersWhatATestSetsAndCountsTheRequests) {
     EXPECT_EQ(server.totalRequests(), 2);
 }
 
+TEST(DemoCatalogueServer, EveryAnswerClosesItsConnectionSoStoppingWaitsOnNoIdleOne) {
+    DemoCatalogueServer server;
+    ASSERT_TRUE(server.start());
+    httplib::Client client("http://" + hostPort(server.baseUrl()));
+    client.set_keep_alive(true);  // a client asking to keep it is still told it closes
+    for (const char* target : {"/port/api/appList?type=1", "/pictures/none.png"}) {
+        auto res = client.Get(target);
+        ASSERT_TRUE(res) << target;
+        EXPECT_EQ(res->get_header_value("Connection"), "close") << target;
+    }
+    server.stop();
+    EXPECT_EQ(server.baseUrl(), "");
+}
+
 struct JoinCase {
     const char* base;
     const char* path;

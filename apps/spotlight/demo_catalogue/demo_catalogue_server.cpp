@@ -41,7 +41,9 @@ std::string targetOf(const httplib::Request& req) {
 
 DemoCatalogueServer::DemoCatalogueServer(std::string pictureDir) : state_(std::make_unique<State>()) {
     state_->pictureDir = std::move(pictureDir);
-    state_->server.set_keep_alive_max_count(4);
+    // One answer per connection: a kept-alive connection holds stop() (and the test that calls
+    // it) for the whole keep-alive time-out, and on the loopback a new connection costs nothing.
+    state_->server.set_keep_alive_max_count(1);
     state_->server.set_read_timeout(2, 0);
     state_->server.set_write_timeout(2, 0);
     state_->server.Get(".*", [s = state_.get()](const httplib::Request& req, httplib::Response& res) {
