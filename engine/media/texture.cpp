@@ -24,6 +24,19 @@ Texture* Texture::create(const Image* image) {
     return texture;
 }
 
+Texture* Texture::createShowing(Image* picture) {
+    if (!picture || picture->empty()) return nullptr;
+    auto* texture = new Texture();
+    texture->autorelease();
+    texture->width_ = picture->width();
+    texture->height_ = picture->height();
+    texture->showing_ = picture;
+    // Uploaded now, the renderer's copy is what it shows; with no renderer yet, a copy holds what
+    // it was given until it can be.
+    if (!RenderDevice::instance().ready() || !texture->sdlTexture()) texture->pixels_ = picture->copy();
+    return texture;
+}
+
 Texture* Texture::createTarget(int width, int height) {
     auto& device = RenderDevice::instance();
     if (!device.ensure()) {
@@ -61,7 +74,9 @@ SDL_Texture* Texture::sdlTexture() {
     if (device_ && generation_ == device.generation()) return device_;
     if (target_) return nullptr;  // its pixels lived on a renderer that is gone
     device_ = nullptr;
-    if (!pixels_ || pixels_->empty()) return nullptr;
+    // A texture showing a picture whose renderer went away takes the picture as it is now.
+    const Image* source = pixels_ ? pixels_.get() : showing_.get();
+    if (!source || source->empty()) return nullptr;
     SDL_Texture* sdl = SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!sdl) {
@@ -69,36 +84,60 @@ SDL_Texture* Texture::sdlTexture() {
              SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(sdl, nullptr, pixels_->data(), int(pixels_->stride()));
+    SDL_UpdateTexture(sdl, nullptr, source->data(), int(source->stride()));
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     device_ = sdl;
     generation_ = device.generation();
+    // From now on the renderer's copy is what it shows: the rectangles sent later go there alone.
+    if (showing_) pixels_ = nullptr;
     return device_;
 }
 
 bool Texture::updateRows(const Image& from, int firstRow, int rowCount) {
-    if (target_ || !path_.empty() || !pixels_ || from.width() != width_ || from.height() != height_)
+    return updateRect(from, 0, firstRow, width_, rowCount);
+}
+
+bool Texture::updateRect(const Image& from, int x, int y, int width, int height) {
+    if (target_ || !path_.empty() || (!pixels_ && !showing_) || from.width() != width_ || from.height() != height_)
         return false;
-    const int first = std::clamp(firstRow, 0, height_);
-    const int end = int(std::clamp(int64_t(firstRow) + std::max(rowCount, 0), int64_t(first), int64_t(height_)));
-    if (first == end) return true;
-    const size_t stride = pixels_->stride();
-    std::memcpy(pixels_->pixel(0, first), from.pixel(0, first), size_t(end - first) * stride);
+    auto clampSpan = [](int start, int length, int size, int& first, int& end) {
+        first = std::clamp(start, 0, size);
+        end = int(std::clamp(int64_t(start) + std::max(length, 0), int64_t(first), int64_t(size)));
+    };
+    int left, right, top, bottom;
+    clampSpan(x, width, width_, left, right);
+    clampSpan(y, height, height_, top, bottom);
+    if (left == right || top == bottom) return true;
+    const size_t stride = from.stride();
+    if (pixels_) {
+        for (int row = top; row < bottom; ++row)
+            std::memcpy(pixels_->pixel(left, row), from.pixel(left, row), size_t(right - left) * 4);
+    }
     // Without a copy on the current renderer the next draw uploads every row anyway.
     auto& device = RenderDevice::instance();
     if (!device_ || generation_ != device.generation()) return true;
-    // The band starts on a row whose address keeps the picture buffer's alignment (at most 15
-    // rows earlier): SDL's blitters read unaligned sources many times slower.
+    // The rectangle starts at an address that keeps the picture buffer's alignment (at most 15
+    // rows earlier and 15 columns to the left): SDL's blitters read unaligned sources many times
+    // slower. What it takes in besides holds nothing that was not sent before.
     const size_t period = kPixelAlign / std::gcd(stride, kPixelAlign);
-    const int start = first - int(size_t(first) % period);
-    const SDL_Rect band{0, start, width_, end - start};
-    if (SDL_UpdateTexture(device_, &band, pixels_->pixel(0, start), int(stride)) != 0)
-        logf("texture: update of rows %d..%d refused: %s", start, end - 1, SDL_GetError());
+    const int startRow = top - int(size_t(top) % period);
+    const int startCol = left - left % int(kPixelAlign / 4);
+    const Image& source = pixels_ ? *pixels_ : from;
+    const SDL_Rect rect{startCol, startRow, right - startCol, bottom - startRow};
+    if (SDL_UpdateTexture(device_, &rect, source.pixel(startCol, startRow), int(stride)) != 0)
+        logf("texture: update of rows %d..%d refused: %s", startRow, bottom - 1, SDL_GetError());
     return true;
 }
 
 bool Texture::readPixels(Image& out) {
     if (!target_) {
+        if (showing_ && !pixels_) {
+            if (device_ && generation_ == RenderDevice::instance().generation()) return readDeviceCopy(out);
+            // Its renderer went away: the next draw takes the picture as it is now.
+            out.resize(width_, height_);
+            std::memcpy(out.data(), showing_->data(), showing_->byteSize());
+            return !out.empty();
+        }
         if (!pixels_) return false;
         out.resize(width_, height_);
         std::memcpy(out.data(), pixels_->data(), pixels_->byteSize());
@@ -118,6 +157,20 @@ bool Texture::readPixels(Image& out) {
         return false;
     }
     return true;
+}
+
+bool Texture::readDeviceCopy(Image& out) {
+    // A static texture cannot be read; drawn unblended onto a target of its size it can.
+    Ref<Texture> target = createTarget(width_, height_);
+    if (!target) return false;
+    SDL_Renderer* renderer = RenderDevice::instance().renderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target->device_);
+    SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, device_, nullptr, nullptr);
+    SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, previous);
+    return target->readPixels(out);
 }
 
 }  // namespace engine

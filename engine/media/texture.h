@@ -20,6 +20,10 @@ public:
     // A texture of a copy of the picture's pixels: painting the picture later does not show here
     // until updateRows copies it in.
     static Texture* create(const Image* image);
+    // A texture showing a picture that is being painted, with no copy of its own: it takes the
+    // picture's pixels now, and later only the rectangles updateRect sends it. Without a renderer
+    // yet it keeps a copy until its first upload, so it never shows more than it was sent.
+    static Texture* createShowing(Image* picture);
     // A drawing target of the renderer; none without a renderer.
     static Texture* createTarget(int width, int height);
     ~Texture() override;
@@ -31,24 +35,30 @@ public:
 
     // The renderer's copy, uploading it when needed; none without a renderer.
     SDL_Texture* sdlTexture();
-    // The pixels, rows top first: a target reads them back from the renderer.
+    // The pixels, rows top first: a target, and a texture showing a picture, read them back from
+    // the renderer.
     bool readPixels(Image& out);
-    // Copies rows [firstRow, firstRow + rowCount) of a picture of this size (rows top first,
-    // clamped to the picture) into this texture, and sends only those rows to the renderer's copy:
-    // a brush changes a band of a picture, and sending all of it on every refresh was most of the
-    // cost of painting. Refused (false) for targets, for file textures (the cache shares them) and
-    // for a picture of another size.
+    // Rectangle (x, y, width, height) of a picture of this size (rows top first, clamped to the
+    // picture) becomes this texture's, and only it is sent to the renderer's copy: a brush changes
+    // a small part of a picture, and sending all of it on every refresh was most of the cost of
+    // painting. A texture with pixels of its own copies the rectangle in first; one showing a
+    // picture sends it straight from there. Refused (false) for targets, for file textures (the
+    // cache shares them) and for a picture of another size.
+    bool updateRect(const Image& from, int x, int y, int width, int height);
+    // Rows [firstRow, firstRow + rowCount), whole.
     bool updateRows(const Image& from, int firstRow, int rowCount);
 
 private:
     friend class TextureCache;
     Texture() = default;
     void dropDeviceCopy();
+    bool readDeviceCopy(Image& out);
 
     int width_ = 0, height_ = 0;
     bool target_ = false;
     std::string path_;
-    Ref<Image> pixels_;          // none for targets
+    Ref<Image> pixels_;          // none for targets, and for a texture showing a picture once uploaded
+    Ref<Image> showing_;         // the picture a texture made by createShowing shows
     SDL_Texture* device_ = nullptr;
     uint64_t generation_ = 0;    // renderer generation that device_ belongs to
 };

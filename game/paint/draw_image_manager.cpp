@@ -48,6 +48,13 @@ bool DrawImageManager::isPaintable() {
         refuseOnce("painting refused: brush radius " + std::to_string(getRadius()));
         return false;
     }
+    if (discRadius_ != getRadius()) {
+        const int32_t rows = std::min(getRadius(), int32_t(2 * Image::kMaxSide));
+        const int64_t r = getRadius();
+        discHalfWidths_.resize(size_t(rows));
+        for (int64_t dy = 0; dy < rows; ++dy) discHalfWidths_[size_t(dy)] = int32_t(floorSqrt(r * r - dy * dy - 1));
+        discRadius_ = getRadius();
+    }
     return true;
 }
 
@@ -66,10 +73,9 @@ bool DrawImageManager::rowRange(const DrawRect& rect, int32_t& y0, int32_t& y1) 
 bool DrawImageManager::rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int32_t& x1) const {
     int64_t lo = rect.minX, hi = rect.maxX;
     if (rect.disc) {
-        int64_t r = getRadius(), dy = int64_t(y) - rect.centreY;
-        int64_t room = r * r - dy * dy;  // (x - cx)^2 must stay strictly below this
-        if (room <= 0) return false;
-        int64_t half = floorSqrt(room - 1);
+        const int64_t dy = int64_t(y) - rect.centreY;
+        if (dy <= -getRadius() || dy >= getRadius()) return false;
+        const int64_t half = discHalfWidth(int32_t(dy));
         lo = std::max(lo, int64_t(rect.centreX) - half);
         hi = std::min(hi, int64_t(rect.centreX) + half);
     }

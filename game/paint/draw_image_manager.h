@@ -43,7 +43,8 @@ protected:
     // Only the singleton at the bottom of the chain exists, and it is never destroyed.
     ~DrawImageManager() = default;
 
-    // Whether the current pair can be painted; says once per pair or radius why it cannot.
+    // Whether the current pair can be painted; says once per pair or radius why it cannot. Tables
+    // the disc's rows for the radius of the step.
     bool isPaintable();
     // The columns [x0, x1] of rect in picture row y (y up), clipped to the picture; false when the
     // row holds none of its pixels.
@@ -53,6 +54,14 @@ protected:
     // Pixel row y (y up) of a picture of the current size.
     static uint8_t* row(engine::Image* image, int32_t y) {
         return image->data() + size_t(image->height() - 1 - y) * image->stride();
+    }
+    // Columns of disc row dy (|dy| < radius) reach this far either side of the centre: the pixels
+    // with dx * dx + dy * dy < radius * radius. Set by isPaintable for the current radius.
+    int32_t discHalfWidth(int32_t dy) const {
+        const auto d = size_t(dy < 0 ? -int64_t(dy) : dy);
+        if (d < discHalfWidths_.size()) return discHalfWidths_[d];
+        const int64_t r = radius_;
+        return int32_t(floorSqrt(r * r - int64_t(d) * int64_t(d) - 1));
     }
     void markPainted(const engine::Image* image);
     // Largest h with h * h <= v, for v >= 0: exact where a float square root would be off by one
@@ -74,4 +83,9 @@ protected:
 
 private:
     std::vector<std::string> refused_;
+    // One entry per |dy| below the radius they were worked out for (up to twice the largest
+    // picture: only a brush far wider than any picture reaches past that); a finger's strokes
+    // keep one radius, so a square root per disc row is paid once per radius, not on every step.
+    std::vector<int32_t> discHalfWidths_;
+    int32_t discRadius_ = 0;
 };

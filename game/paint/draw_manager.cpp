@@ -55,12 +55,16 @@ void DrawManager::onDrawImage(Sprite* sprite, Vec2 point, const std::string& ini
     }
     if (changed_) {
         markPainted(getInitImage());
-        // The step wrote only inside its rectangles' rows.
-        int32_t low = INT32_MAX, high = INT32_MIN, y0, y1;
-        for (const DrawRect& rect : rects_)
-            if (rowRange(rect, y0, y1)) low = std::min(low, y0), high = std::max(high, y1);
-        const int32_t last = getInitImage()->height() - 1;
-        if (low <= high) markRows(getInitImage(), last - high, last - low);
+        // The step wrote only inside its rectangles.
+        const int32_t lastX = getInitImage()->width() - 1, lastY = getInitImage()->height() - 1;
+        int32_t left = INT32_MAX, right = INT32_MIN, low = INT32_MAX, high = INT32_MIN, y0, y1;
+        for (const DrawRect& rect : rects_) {
+            if (!rowRange(rect, y0, y1) || rect.maxX < 0 || rect.minX > lastX) continue;
+            low = std::min(low, y0), high = std::max(high, y1);
+            left = std::min(left, std::max(rect.minX, int32_t(0)));
+            right = std::max(right, std::min(rect.maxX, lastX));
+        }
+        if (low <= high) markBehind(getInitImage(), left, lastY - high, right, lastY - low);
     }
     rects_.clear();
     onShowPainting(sprite);
@@ -130,9 +134,12 @@ void DrawManager::onShowPainting(Sprite* sprite) {
     }
 }
 
-void DrawManager::markRows(const Image* picture, int32_t top, int32_t bottom) {
-    for (Shown& s : shown_)
-        if (s.picture == picture) s.top = std::min(s.top, top), s.bottom = std::max(s.bottom, bottom);
+void DrawManager::markBehind(const Image* picture, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    for (Shown& s : shown_) {
+        if (s.picture != picture) continue;
+        s.left = std::min(s.left, left), s.right = std::max(s.right, right);
+        s.top = std::min(s.top, top), s.bottom = std::max(s.bottom, bottom);
+    }
 }
 
 void DrawManager::onRefreshTexture() {
@@ -143,14 +150,15 @@ void DrawManager::onRefreshTexture() {
     std::erase_if(shown_, [](const Shown& s) { return !s.sprite.alive(); });
     if (!sprite) return;
     auto it = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.sprite.get() == sprite.get(); });
-    // Its own texture, still on it and of this picture, needs only the rows painted since.
+    // Its own texture, still on it and of this picture, needs only the rectangle painted since.
     if (it != shown_.end() && it->picture == unshownImage_ && sprite->texture() == it->texture.get()) {
-        if (it->top <= it->bottom) it->texture->updateRows(*unshownImage_, it->top, it->bottom - it->top + 1);
-        it->top = INT32_MAX, it->bottom = INT32_MIN;
+        if (it->top <= it->bottom)
+            it->texture->updateRect(*unshownImage_, it->left, it->top, it->right - it->left + 1, it->bottom - it->top + 1);
+        it->left = it->top = INT32_MAX, it->right = it->bottom = INT32_MIN;
         return;
     }
     // First refresh for this sprite, or its tool gave it another texture or picture since.
-    Texture* texture = Texture::create(unshownImage_);
+    Texture* texture = Texture::createShowing(unshownImage_);
     sprite->setTexture(texture);
     if (it == shown_.end()) it = shown_.insert(shown_.end(), Shown{});
     *it = Shown{sprite.get(), unshownImage_, texture};

@@ -1,7 +1,8 @@
 #pragma once
 // Reveal painting: every brush step copies the paint picture, inside the brush and along the path
 // from the previous brush position, into the working copy of the initial picture. Each painted
-// sprite is given a texture of its own once; refreshes then send it only the rows painted since.
+// sprite is given a texture of its own once, showing the working picture itself; refreshes then
+// send it only the rectangle painted since.
 
 #include <string>
 #include <vector>
@@ -37,15 +38,16 @@ private:
     void addBand(double x, double y, int32_t halfWidth, int32_t halfHeight);
     void onShowPainting(engine::Sprite* sprite);
     void onRefreshTexture();
-    // Rows [top, bottom] (top first) of picture were painted: every texture showing it is behind.
-    void markRows(const engine::Image* picture, int32_t top, int32_t bottom);
+    // Columns [left, right] of rows [top, bottom] (top first) of picture were painted: every
+    // texture showing it is behind there.
+    void markBehind(const engine::Image* picture, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
-    // A sprite's own texture of a working picture, and the rows it has not been sent yet.
+    // A sprite's own texture of a working picture, and the rectangle it has not been sent yet.
     struct Shown {
         engine::WeakRef<engine::Sprite> sprite;
         const engine::Image* picture = nullptr;
         engine::Ref<engine::Texture> texture;
-        int32_t top = INT32_MAX, bottom = INT32_MIN;
+        int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     };
     std::vector<Shown> shown_;
 
