@@ -8,23 +8,35 @@ void DrawCoverManager::onCoverPass() {
     engine::Image* init = getInitImage();
     engine::Image* paint = getDrawImage();
     const int64_t r = getRadius();
-    for (const DrawRect& rect : rects_) {
-        int32_t y0, y1, x0, x1;
-        if (!rowRange(rect, y0, y1)) continue;
-        for (int32_t y = y0; y <= y1; ++y) {
-            if (!rowSpan(rect, y, x0, x1)) continue;
-            uint8_t* w = row(init, y);
-            const uint8_t* p = row(paint, y);
-            const int64_t dy = int64_t(y) - rect.centreY;
-            for (int32_t x = x0; x <= x1; ++x) {
-                // The paint's share is (r - d) / r; kept as a ratio of whole numbers so that a
-                // colour laid over itself stays exactly that colour.
-                const int64_t dx = int64_t(x) - rect.centreX;
-                const int64_t d = std::min(floorSqrt(dx * dx + dy * dy), r);
-                for (size_t c = size_t(x) * 4; c < size_t(x) * 4 + 4; ++c)
-                    w[c] = uint8_t((d * w[c] + (r - d) * p[c]) / r);
-            }
-            changed_ = true;
-        }
+    const bool tabled = r <= kTabledRadius;
+    if (tabled && distancesRadius_ != r) {
+        distances_.resize(size_t((r + 1) * (r + 1)));
+        for (int64_t dy = 0; dy <= r; ++dy)
+            for (int64_t dx = 0; dx <= r; ++dx)
+                distances_[size_t(dy * (r + 1) + dx)] = uint16_t(std::min(floorSqrt(dx * dx + dy * dy), r));
+        distancesRadius_ = int32_t(r);
     }
+    // Dividing by the radius as a multiplication: exact for every numerator up to 255 r while
+    // 255 r r stays below 2^40, far past any brush a picture can hold.
+    const bool reciprocal = r <= 65535;
+    const uint64_t inverse = ((uint64_t(1) << 40) + uint64_t(r) - 1) / uint64_t(r);
+    auto divide = [&](uint64_t n) { return reciprocal ? (n * inverse) >> 40 : n / uint64_t(r); };
+    walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t centreX, int32_t centreY) {
+        uint8_t* w = row(init, y);
+        const uint8_t* p = row(paint, y);
+        const int64_t dy = int64_t(y) - centreY, ady = dy < 0 ? -dy : dy;
+        const uint16_t* distanceRow = tabled && ady <= r ? distances_.data() + size_t(ady * (r + 1)) : nullptr;
+        for (int32_t x = x0; x <= x1; ++x) {
+            const int64_t dx = int64_t(x) - centreX, adx = dx < 0 ? -dx : dx;
+            // The paint's share is (r - d) / r; kept as a ratio of whole numbers so that a
+            // colour laid over itself stays exactly that colour.
+            const int64_t d = !tabled ? std::min(floorSqrt(dx * dx + dy * dy), r)
+                              : distanceRow && adx <= r ? distanceRow[adx]
+                                                         : r;
+            if (d >= r) continue;  // at the rim and past it the working pixel stays
+            const uint64_t keep = uint64_t(d), take = uint64_t(r - d);
+            for (size_t c = size_t(x) * 4; c < size_t(x) * 4 + 4; ++c) w[c] = uint8_t(divide(keep * w[c] + take * p[c]));
+        }
+        changed_ = true;
+    });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "game/paint/draw_clear_manager.h"
 
 // The soft brush: the paint's share falls from all at a rectangle's centre to none at the
@@ -10,4 +13,11 @@ protected:
     ~DrawCoverManager() = default;
 
     void onCoverPass();
+
+private:
+    // Brushes up to this radius have every pixel's distance from the centre tabled.
+    static constexpr int32_t kTabledRadius = 255;
+    // distances_[|dy| * (radius + 1) + |dx|]: the truncated distance, at most the radius.
+    std::vector<uint16_t> distances_;
+    int32_t distancesRadius_ = 0;
 };

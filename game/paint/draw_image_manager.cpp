@@ -64,12 +64,6 @@ void DrawImageManager::refuseOnce(const std::string& why) {
     logLine(why);
 }
 
-bool DrawImageManager::rowRange(const DrawRect& rect, int32_t& y0, int32_t& y1) const {
-    y0 = std::max(rect.minY, int32_t(0));
-    y1 = std::min(rect.maxY, int32_t(initImage_->height() - 1));
-    return y0 <= y1;
-}
-
 bool DrawImageManager::rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int32_t& x1) const {
     int64_t lo = rect.minX, hi = rect.maxX;
     if (rect.disc) {
@@ -84,6 +78,35 @@ bool DrawImageManager::rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int
     if (lo > hi) return false;
     x0 = int32_t(lo);
     x1 = int32_t(hi);
+    return true;
+}
+
+bool DrawImageManager::isStrokeShaped() {
+    if (rects_.empty() || !rects_.front().disc) return false;
+    bands_.clear();
+    const DrawRect* first = rects_.size() > 1 ? &rects_[1] : nullptr;
+    int rise = 0, slide = 0;  // the sign of the bands' moves up and along, once one is seen
+    bandsApart_ = true;
+    for (size_t i = 1; i < rects_.size(); ++i) {
+        const DrawRect& band = rects_[i];
+        if (band.disc || band.maxX - band.minX != first->maxX - first->minX ||
+            band.maxY - band.minY != first->maxY - first->minY)
+            return false;
+        if (i > 1) {
+            const DrawRect& before = rects_[i - 1];
+            const int up = band.minY > before.minY ? 1 : band.minY < before.minY ? -1 : 0;
+            const int along = band.minX > before.minX ? 1 : band.minX < before.minX ? -1 : 0;
+            if ((up && rise && up != rise) || (along && slide && along != slide)) return false;
+            bandsApart_ = bandsApart_ && along != 0;
+            rise = up ? up : rise;
+            slide = along ? along : slide;
+        }
+        bands_.push_back(&band);
+    }
+    bandsFalling_ = rise < 0;
+    if (bandsFalling_) std::reverse(bands_.begin(), bands_.end());
+    bandCorners_.clear();
+    for (const DrawRect* band : bands_) bandCorners_.push_back({band->minY, band->minX});
     return true;
 }
 

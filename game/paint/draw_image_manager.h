@@ -2,6 +2,7 @@
 // The pictures of painting: the caches of working and paint pictures, the brush settings, and the
 // clipping every combining mode shares.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,7 +51,11 @@ protected:
     // row holds none of its pixels.
     bool rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int32_t& x1) const;
     // The rows [y0, y1] of rect inside the picture; false when there are none.
-    bool rowRange(const DrawRect& rect, int32_t& y0, int32_t& y1) const;
+    bool rowRange(const DrawRect& rect, int32_t& y0, int32_t& y1) const {
+        y0 = rect.minY > 0 ? rect.minY : 0;
+        y1 = rect.maxY < initImage_->height() - 1 ? rect.maxY : initImage_->height() - 1;
+        return y0 <= y1;
+    }
     // Pixel row y (y up) of a picture of the current size.
     static uint8_t* row(engine::Image* image, int32_t y) {
         return image->data() + size_t(image->height() - 1 - y) * image->stride();
@@ -64,6 +69,14 @@ protected:
         return int32_t(floorSqrt(r * r - int64_t(d) * int64_t(d) - 1));
     }
     void markPainted(const engine::Image* image);
+    // Whether the step is the disc at the finger and then equal bands along a path, as strokes are
+    // built (bands whose rows rise and whose columns slide one way only): then the bands that reach
+    // a row follow each other in bands_, and each row can be worked out from them at once.
+    bool isStrokeShaped();
+    // Calls blend(y, x0, x1, centreX, centreY) for each run of pixels of the step's rectangles,
+    // row by row, so that every pixel meets the rectangles that hold it in their order.
+    template <class Blend>
+    void walkInOrder(Blend&& blend);
     // Largest h with h * h <= v, for v >= 0: exact where a float square root would be off by one
     // at the brush's rim.
     static int64_t floorSqrt(int64_t v);
@@ -71,6 +84,16 @@ protected:
     void refuseOnce(const std::string& why);
 
     std::vector<DrawRect> rects_;  // the rectangles of the current brush step
+    // The bands of a stroke-shaped step in the order their bottom rows rise; kept between steps so
+    // a step allocates nothing.
+    std::vector<const DrawRect*> bands_;
+    // The bottom left corner of each of bands_, side by side for the row walks.
+    struct BandCorner {
+        int32_t minY, minX;
+    };
+    std::vector<BandCorner> bandCorners_;
+    bool bandsFalling_ = false;  // bands_ runs against the order of rects_
+    bool bandsApart_ = false;    // no two bands of bands_ start on the same column
     std::vector<CachedImage> initImages_;
     std::vector<CachedImage> drawImages_;
     bool changed_ = false;  // the last combining pass wrote a pixel
@@ -89,3 +112,50 @@ private:
     std::vector<int32_t> discHalfWidths_;
     int32_t discRadius_ = 0;
 };
+
+template <class Blend>
+void DrawImageManager::walkInOrder(Blend&& blend) {
+    int32_t y0, y1, x0, x1;
+    if (!isStrokeShaped()) {
+        for (const DrawRect& rect : rects_) {
+            if (!rowRange(rect, y0, y1)) continue;
+            for (int32_t y = y0; y <= y1; ++y)
+                if (rowSpan(rect, y, x0, x1)) blend(y, x0, x1, rect.centreX, rect.centreY);
+        }
+        return;
+    }
+    const DrawRect& disc = rects_.front();
+    const int32_t width = initImage_->width(), height = initImage_->height();
+    const int32_t bandRows = bands_.empty() ? 0 : bands_.front()->maxY - bands_.front()->minY;
+    const int32_t bandCols = bands_.empty() ? 0 : bands_.front()->maxX - bands_.front()->minX;
+    int32_t discY0, discY1;
+    const bool hasDisc = rowRange(disc, discY0, discY1);
+    y0 = hasDisc ? discY0 : height;
+    y1 = hasDisc ? discY1 : -1;
+    if (!bands_.empty()) {
+        y0 = std::min(y0, std::max(bands_.front()->minY, int32_t(0)));
+        y1 = std::max(y1, std::min(bands_.back()->maxY, height - 1));
+    }
+    size_t low = 0, high = 0;  // the bands reaching row y are low .. high - 1
+    for (int32_t y = y0; y <= y1; ++y) {
+        while (low < bands_.size() && bands_[low]->minY + bandRows < y) ++low;
+        while (high < bands_.size() && bands_[high]->minY <= y) ++high;
+        // The disc comes first among the rectangles.
+        if (hasDisc && y >= discY0 && y <= discY1 && rowSpan(disc, y, x0, x1))
+            blend(y, x0, x1, disc.centreX, disc.centreY);
+        if (bandCols == 0 && bandsApart_) {
+            // Bands one column wide on columns of their own: no pixel of the row meets two.
+            for (size_t k = low; k < high; ++k) {
+                const DrawRect* band = bands_[k];
+                if (band->minX >= 0 && band->minX < width) blend(y, band->minX, band->minX, band->centreX, band->centreY);
+            }
+            continue;
+        }
+        for (size_t i = 0; i < high - low; ++i) {
+            const DrawRect* band = bands_[bandsFalling_ ? high - 1 - i : low + i];
+            x0 = std::max(band->minX, int32_t(0));
+            x1 = std::min(band->maxX, width - 1);
+            if (x0 <= x1) blend(y, x0, x1, band->centreX, band->centreY);
+        }
+    }
+}

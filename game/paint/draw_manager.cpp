@@ -39,7 +39,8 @@ void DrawManager::onDrawImage(Sprite* sprite, Vec2 point, const std::string& ini
     setDrawImage(getDrawImageIcon(drawFile));
 
     rects_.clear();
-    Vec2 from = sprite->toLocal(lastPoint_), to = sprite->toLocal(point);
+    const Affine toNode = sprite->worldToLocal();
+    Vec2 from = toNode.apply(lastPoint_), to = toNode.apply(point);
     lastPoint_ = point;
     if (std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y))
         addStepRects(from, to);
