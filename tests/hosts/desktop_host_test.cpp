@@ -1,4 +1,4 @@
-#include "tests/game/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 
 #include "engine/core/director.h"
 #include "engine/render/overlay.h"
@@ -7,7 +7,7 @@
 #include "game/platform/sdk_manager.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/overlay_card.h"
-#include "tests/practice/practice_fixture.h"
+#include "tests/game/steps/practice/practice_fixture.h"
 
 namespace {
 

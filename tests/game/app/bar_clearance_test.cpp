@@ -1,0 +1,141 @@
+// The button bar keeps clear of every play area: no touch target of a step screen lies under a
+// bar button, folded or unfolded, on a phone, a tall phone or a tablet. A stroke started on a
+// target that the bar covers opens the bar's button instead (the more-games wall in the middle of
+// an exercise).
+//
+// A step screen joins with one row of kPlayAreas: its scene, the node paths of its touch targets
+// (every match counts, hidden ones too) and, for targets that come and go, how long to watch.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "game/app/button_layer.h"
+#include "game/app/main_layer.h"
+#include "game/app/screen_manager.h"
+#include "game/steps/practice/practice_view.h"
+#include "tests/support/shell_fixture.h"
+
+namespace {
+
+struct PlayArea {
+    const char* what;
+    int scene;
+    std::vector<const char*> targets;  // node paths below the running scene
+    // Targets that come and go (the dance's circles) are watched every frame for this long.
+    double watchSeconds = 0;
+    void (*prepare)() = nullptr;  // brings the targets on screen, after the scene is entered
+};
+
+void startPiano() {
+    if (auto* practice = dynamic_cast<PracticeView*>(MainLayer::getInstance()->getUINode())) practice->addGangQin();
+}
+
+const PlayArea kPlayAreas[] = {
+    {"training's dotted paths", SCENE_TRAINING,
+     {"**/@TrainView/*/tishi1/*", "**/@TrainView/*/tishi3/*", "**/@TrainView/*/tishi4/*",
+      "**/@TrainView/*/tishi5/*", "**/@TrainView/*/tishi6/*"}},
+    {"piano keys", SCENE_PRACTICE, {"**/@PracticeGangQinView/*/gangqin/*/gege"}, 0, startPiano},
+};
+
+struct ScreenShape {
+    const char* name;
+    engine::Size window;
+};
+const ScreenShape kShapes[] = {
+    {"phone 720x1280", {720, 1280}},
+    {"tall phone 1080x2340", {1080, 2340}},
+    {"tablet 1536x2048", {1536, 2048}},
+};
+
+struct BarButton {
+    std::string name;
+    engine::Rect box;
+};
+
+std::string describe(const engine::Rect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f, %.0f x %.0f)", r.minX(), r.minY(), r.size.width, r.size.height);
+    return text;
+}
+
+class BarClearance : public ShellTest {
+protected:
+    void launchAt(engine::Size window) {
+        game->setWindowSize(window);
+        game->storeBool("yinsi_agree", true);
+        game->launch();
+        game->wait(0.1);
+    }
+
+    // The buttons the bar shows on the current screen, folded and unfolded, once they have swung
+    // into place. The next button counts while hidden: it shows when a step is done, and the piano
+    // keeps playing under it.
+    std::vector<BarButton> barButtons() {
+        ButtonLayer* bar = ButtonLayer::getInstance();
+        std::vector<BarButton> buttons;
+        auto take = [&](const char* state) {
+            for (engine::Node* item : bar->setOnButton()->parent()->children())
+                if (item->visible()) buttons.push_back({std::string(state) + " " + item->pictureName(), item->worldBox()});
+            if (engine::Node* more = game->find("**/@MoreGamesBtnView/**/moregames"))
+                buttons.push_back({std::string(state) + " more games", more->worldBox()});
+            buttons.push_back({"next", bar->nextButton()->worldBox()});
+        };
+        take("folded");
+        bar->onSetOn(bar->setOnButton());
+        game->wait(0.5);
+        take("unfolded");
+        bar->onSetOff(nullptr);
+        game->wait(0.5);
+        return buttons;
+    }
+
+    // Every target of the area that meets a bar button, as readable lines.
+    std::vector<std::string> overlaps(const PlayArea& area, const std::vector<BarButton>& bar) {
+        std::vector<std::string> found;
+        auto check = [&] {
+            for (const char* path : area.targets)
+                for (engine::Node* target : game->findAll(path)) {
+                    engine::Rect box = target->worldBox();
+                    for (const BarButton& button : bar)
+                        if (box.intersects(button.box) && found.size() < 8)
+                            found.push_back(std::string(path) + " " + describe(box) + " under " + button.name + " " +
+                                            describe(button.box));
+                }
+        };
+        check();
+        for (int frame = 0; frame < int(area.watchSeconds * 60) && found.empty(); ++frame) {
+            game->frames(1);
+            check();
+        }
+        return found;
+    }
+};
+
+TEST_F(BarClearance, NoTouchTargetOfAStepScreenLiesUnderTheBarOnAnyScreenShape) {
+    for (const ScreenShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart();
+        launchAt(shape.window);
+        for (const PlayArea& area : kPlayAreas) {
+            SCOPED_TRACE(area.what);
+            ScreenManager::getInstance()->changeScene(area.scene, false);
+            game->wait(0.2);
+            if (area.prepare) area.prepare();
+            game->wait(1.6);  // the screens show their first targets 1.5 s after they are built
+            std::vector<BarButton> bar = barButtons();
+            size_t targets = 0;
+            for (const char* path : area.targets) targets += game->findAll(path).size();
+            if (area.watchSeconds == 0) {
+                EXPECT_GT(targets, 0u) << "the row's paths name no node";
+            }
+            std::vector<std::string> found = overlaps(area, bar);
+            std::string lines;
+            for (const std::string& line : found) lines += "\n  " + line;
+            EXPECT_TRUE(found.empty()) << "targets under the bar:" << lines;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "tests/support/shell_fixture.h"
+
+#include <algorithm>
+
+#include "engine/store/store.h"
+
+namespace {
+
+using ShellStartUp = ShellTest;
+
+TEST_F(ShellStartUp, FirstLaunchShowsOnlyTheConsentDialogUntilTheChildAnswers) {
+    game->launch();
+    game->wait(3);
+    EXPECT_NE(game->find("**/@YinSiView"), nullptr);
+    EXPECT_EQ(game->find("**/@LogoView"), nullptr);
+    EXPECT_EQ(callCount("showSplash"), 0);
+    EXPECT_FALSE(engine::RecordingAudio::installed()->musicPlaying());
+    EXPECT_EQ(effects(), std::vector<std::string>{"yinsizhengce_res/tanchukuang.mp3"});
+    EXPECT_FALSE(visible("@ButtonLayer"));
+}
+
+TEST_F(ShellStartUp, AgreeDuringTheOpeningAnimationDoesNothing) {
+    game->launch();
+    game->wait(0.2);
+    ASSERT_TRUE(game->tap("**/di/agree"));
+    game->wait(1);
+    EXPECT_NE(game->find("**/@YinSiView"), nullptr);
+    EXPECT_FALSE(game->store().getBool("yinsi_agree", false));
+}
+
+TEST_F(ShellStartUp, AgreeStoresConsentAsksForTheSplashAndGoesThroughTheLogoToHome) {
+    game->launch();
+    game->wait(0.6);
+    ASSERT_TRUE(game->tap("**/di/agree"));
+    EXPECT_TRUE(game->store().getBool("yinsi_agree", false));
+    EXPECT_EQ(callCount("showSplash"), 1);
+    game->wait(0.25);
+    EXPECT_NE(game->find("@MainLayer/@LogoView"), nullptr);
+    EXPECT_EQ(game->find("**/@LoadingView"), nullptr) << "the logo comes without the curtain";
+    game->wait(0.5 + 0.9);
+    EXPECT_NE(game->find("@MainLayer/@HomeView"), nullptr);
+    EXPECT_EQ(callCount("showSplash"), 1);
+}
+
+TEST_F(ShellStartUp, DisagreeAsksTheHostToExitAndTheDialogComesBackNextTime) {
+    game->launch();
+    game->wait(0.6);
+    ASSERT_TRUE(game->tap("**/di/disagree"));
+    EXPECT_EQ(callCount("onExit"), 1);
+    EXPECT_NE(game->find("**/@YinSiView"), nullptr);
+    ASSERT_TRUE(game->tap("**/di/yinsi_lianjie"));
+    EXPECT_EQ(callCount("onYinSiZhengCe"), 1);
+    restart();
+    game->launch();
+    game->wait(1);
+    EXPECT_NE(game->find("**/@YinSiView"), nullptr);
+}
+
+TEST_F(ShellStartUp, ConsentGivenEarlierShowsTheLogoAtOnceWithOneSplash) {
+    game->storeBool("yinsi_agree", true);
+    game->launch();
+    game->frames(1);
+    EXPECT_NE(game->find("@MainLayer/@LogoView"), nullptr);
+    EXPECT_EQ(game->find("**/@LoadingView"), nullptr);
+    EXPECT_EQ(callCount("showSplash"), 1);
+}
+
+TEST_F(ShellStartUp, LayersAndBannerPlaceholdersAreStackedInTheirOrder) {
+    game->storeBool("yinsi_agree", true);
+    game->hostReply("getBannerHeight", "50");
+    game->launch();
+    engine::Node* scene = game->find("@BgLayer")->parent();
+    std::vector<std::string> order;
+    for (engine::Node* child : scene->children())
+        order.push_back(child->name().empty() ? child->className() : child->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"BgLayer", "MainLayer", "ButtonLayer", "UiLayer", "EffectLayer",
+                                                "MiniGameLayer", "banner_bg", "__ads"}));
+    engine::Node* strip = game->find("banner_bg");
+    EXPECT_FLOAT_EQ(strip->scaleX(), 72);    // a 720-wide window, a 10-pixel picture
+    EXPECT_FLOAT_EQ(strip->scaleY(), 6.5f);  // 50 + 15, no unsafe strip
+    EXPECT_FALSE(strip->visible());
+}
+
+TEST_F(ShellStartUp, ThePolicyLinkLeavesTheDialogOpenAndAgreeStillAccepts) {
+    game->launch();
+    game->wait(0.6);
+    ASSERT_TRUE(game->tap("**/di/yinsi_lianjie"));
+    ASSERT_TRUE(game->tap("**/di/agree"));
+    EXPECT_EQ(callCount("onYinSiZhengCe"), 1);
+    EXPECT_TRUE(game->store().getBool("yinsi_agree", false));
+    EXPECT_EQ(effects().back(), "yinsizhengce_res/tanjinkuang.mp3");
+}
+
+TEST_F(ShellStartUp, TheHomeScreensPolicyButtonPulsesAndOpensThePolicy) {
+    launchToHome();
+    engine::Node* shown = game->find("**/@YinSiZhengCeShuPingView/**/yinsizhengce/button#1");
+    ASSERT_NE(shown, nullptr);
+    for (engine::Node* other : shown->parent()->children())
+        EXPECT_EQ(other->visible(), other->tag() == 1) << other->name();
+    float least = shown->scaleX(), most = least;
+    for (int frame = 0; frame < 36; ++frame) {  // one pulse
+        game->frames(1);
+        least = std::min(least, shown->scaleX());
+        most = std::max(most, shown->scaleX());
+    }
+    EXPECT_GT(most / least, 1.08f) << "it grows to 1.1 times its scale, overshooting a little";
+    EXPECT_LT(most / least, 1.15f);
+
+    ASSERT_TRUE(game->tap("**/@YinSiZhengCeShuPingView/**/yinsizhengce/button#1"));
+    EXPECT_EQ(callCount("onYinSiZhengCe"), 1);
+    EXPECT_EQ(effects().back(), "doudou.mp3");
+    EXPECT_NE(game->find("@MainLayer/@HomeView"), nullptr) << "the home screen stays";
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "apps/spotlight/automation/harness.h"
+#include "apps/spotlight/demo_catalogue/demo_catalogue_server.h"
+#include "engine/actions/action.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/io/files.h"
+#include "game/app/main_layer.h"
+#include "game/app/ui_layer.h"
+#include "game/promotion/app_http.h"
+#include "game/promotion/app_manager.h"
+#include "game/promotion/cai_ni_xi_huan_view.h"
+#include "game/promotion/promotion_address.h"
+#include "game/promotion/tui_chu_view.h"
+#include "tests/game/promotion/promotion_server_fixture.h"
+
+namespace {
+
+using automation::Harness;
+
+std::string packPicture(const std::string& slug) {
+    std::ifstream in(engine::Files::locatePack() + "/promotion_demo/" + slug + ".png", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string catalogueOf(const std::vector<std::string>& names) {
+    std::string body = R"({"code":0,"data":{"apps":[)";
+    for (size_t i = 0; i < names.size(); ++i)
+        body += (i ? "," : "") + std::string(R"({"app_id":)") + std::to_string(i + 1) + R"(,"app_name":")" + names[i] +
+                R"(","app_link":"https://example.com/)" + names[i] + R"("})";
+    return body + "]}}";
+}
+
+std::vector<engine::Node*> visibleChildren(engine::Node* parent) {
+    std::vector<engine::Node*> out;
+    if (parent)
+        for (engine::Node* child : parent->children())
+            if (child->visible()) out.push_back(child);
+    return out;
+}
+
+int countInScene(const char* className) {
+    int n = 0;
+    if (engine::Scene* scene = engine::Director::instance().runningScene())
+        for (engine::Node* child : scene->children()) n += child->className() == className;
+    return n;
+}
+
+// The game on the home screen, talking to our own loopback catalogue server.
+class PromotionPanelsTest : public PromotionServerTest {
+protected:
+    void launchHome() {
+        harness_.launch();
+        harness_.wait(1);
+    }
+    bool allArrived() {
+        return waitUntil([] { return AppManager::getInstance()->getIsAllReceived(); });
+    }
+    bool logged(std::string_view start) const {
+        for (const std::string& line : log_)
+            if (line.rfind(start, 0) == 0) return true;
+        return false;
+    }
+    TuiChuView* exitPanel() {
+        if (engine::Scene* scene = engine::Director::instance().runningScene())
+            for (engine::Node* child : scene->children())
+                if (auto* panel = dynamic_cast<TuiChuView*>(child)) return panel;
+        return nullptr;
+    }
+    engine::Node* exitSlots() {
+        TuiChuView* panel = exitPanel();
+        return panel && panel->getUINode() ? panel->getUINode()->childByName("gengduo") : nullptr;
+    }
+};
+
+TEST_F(PromotionPanelsTest, TheCataloguesFillTheExitPanelWithADifferentDrawEachTimeAndNoRepeats) {
+    launchHome();
+    ASSERT_TRUE(allArrived());
+    std::set<std::vector<std::string>> draws;
+    for (int opening = 0; opening < 4; ++opening) {
+        harness_.back();
+        harness_.wait(1);
+        const auto shown = visibleChildren(exitSlots());
+        ASSERT_EQ(shown.size(), 6u);  // eight exit-panel apps, six slots
+        std::vector<std::string> names;
+        for (engine::Node* slot : shown) {
+            names.push_back(slot->name());
+            EXPECT_NE(AppManager::getInstance()->findApp(APP_CATALOGUE_TUICHU, slot->name()), nullptr) << slot->name();
+        }
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "an app shown twice";
+        draws.insert(names);
+        ASSERT_TRUE(harness_.tap("**/@TuiChuView/root/close"));
+        harness_.wait(1);
+    }
+    EXPECT_GT(draws.size(), 1u) << "every opening drew the same apps";
+}
+
+TEST_F(PromotionPanelsTest, ACatalogueWithFewerAppsThanSlotsLeavesTheRestHidden) {
+    server_->setAnswer("port/api/appList?type=1", {200, "application/json", catalogueOf({"Kite Day", "Bubble Bath"})});
+    launchHome();
+    ASSERT_TRUE(allArrived());
+    harness_.back();
+    harness_.wait(1);
+    const auto shown = visibleChildren(exitSlots());
+    std::set<std::string> names;
+    for (engine::Node* slot : shown) names.insert(slot->name());
+    EXPECT_EQ(names, (std::set<std::string>{"Kite Day", "Bubble Bath"}));
+}
+
+TEST_F(PromotionPanelsTest, AFailedRequestIsLoggedAndTheOthersStillArrive) {
+    server_->setAnswer("port/api/activityList", {503, "text/plain", "busy"});
+    launchHome();
+    ASSERT_TRUE(waitUntil([this] { return logged("http fail: "); }));
+    ASSERT_TRUE(waitUntil([] { return AppManager::getInstance()->getIsReceived(APP_CATALOGUE_HUOBAO); }));
+    EXPECT_FALSE(AppManager::getInstance()->getIsReceived(APP_CATALOGUE_CHAPIN));
+    EXPECT_TRUE(AppManager::getInstance()->getApps(APP_CATALOGUE_CHAPIN).empty());
+}
+
+TEST_F(PromotionPanelsTest, AnAnswerForACatalogueAlreadyReceivedChangesNothing) {
+    launchHome();
+    ASSERT_TRUE(allArrived());
+    const size_t before = AppManager::getInstance()->getApps(APP_CATALOGUE_TUICHU).size();
+    AppHttpAnswer again{"http_tuichu_app", true, "", catalogueOf({"Late Comer"})};
+    AppManager::getInstance()->onResponseCallback(again);
+    EXPECT_EQ(AppManager::getInstance()->getApps(APP_CATALOGUE_TUICHU).size(), before);
+    EXPECT_EQ(AppManager::getInstance()->findApp(APP_CATALOGUE_TUICHU, "Late Comer"), nullptr);
+    // Nor does a panel's poll ask again for what is there.
+    const int asked = server_->requestCount("port/api/appList?type=1");
+    harness_.back();
+    harness_.wait(1);
+    EXPECT_EQ(server_->requestCount("port/api/appList?type=1"), asked);
+}
+
+TEST_F(PromotionPanelsTest, PicturesThatArriveAfterThePanelWasBuiltFillItOnTheHalfSecondRetry) {
+    for (const char* slug : {"pony_parade", "cupcake_kitchen", "ocean_friends", "tiny_vet", "space_bakery",
+                             "garden_fairies", "puppy_salon", "rainbow_piano", "dino_dig", "ballet_star",
+                             "pirate_puzzle", "snow_castle"})
+        server_->removeAnswer(std::string("pictures/") + slug + ".png");
+    launchHome();
+    ASSERT_TRUE(allArrived());
+    harness_.back();
+    harness_.wait(1);
+    auto shown = visibleChildren(exitSlots());
+    ASSERT_FALSE(shown.empty());
+    for (engine::Node* slot : shown) EXPECT_EQ(slot->childByName(AppIconQueue::kPictureName), nullptr);
+
+    // The pictures come in late, all at once, as a slow server would send them.
+    const std::string png = packPicture("pony_parade");
+    ASSERT_FALSE(png.empty());
+    for (const APP_TYPE& app : AppManager::getInstance()->getApps(APP_CATALOGUE_TUICHU))
+        AppManager::getInstance()->onResponseCallbackApp({"tuichu_" + app.app_name, true, "", png});
+    harness_.wait(0.6);
+    for (engine::Node* slot : shown) {
+        engine::Node* picture = slot->childByName(AppIconQueue::kPictureName);
+        ASSERT_NE(picture, nullptr) << slot->name();
+        EXPECT_LT(picture->localZ(), 0) << "the picture lies behind the slot's frame";
+        EXPECT_FLOAT_EQ(picture->boundingBox().size.width, slot->contentSize().width);
+    }
+}
+
+TEST_F(PromotionPanelsTest, TheBackKeyOpensOneExitPanelOnly) {
+    launchHome();
+    harness_.back();
+    harness_.wait(0.2);
+    harness_.back();
+    harness_.wait(1);
+    EXPECT_EQ(countInScene("TuiChuView"), 1);
+}
+
+TEST_F(PromotionPanelsTest, TheYouMayLikePanelFreezesTheScreenBeneathAndResumesItWhereItStopped) {
+    launchHome();
+    ASSERT_TRUE(allArrived());
+    engine::Node* screen = MainLayer::getInstance()->getUINode();
+    ASSERT_NE(screen, nullptr);
+    // A marker that moves as long as the screen runs.
+    engine::Node* marker = engine::Node::create();
+    screen->addChild(marker);
+    marker->run(engine::act::moveBy(10, {1000, 0}));
+    harness_.wait(1);
+    const float before = marker->x();
+    engine::Director::instance().runningScene()->addChild(CaiNiXiHuanView::create());
+    harness_.wait(2);
+    EXPECT_FLOAT_EQ(marker->x(), before) << "the screen went on beneath the panel";
+    EXPECT_EQ(visibleChildren(harness_.find("**/@CaiNiXiHuanView/root/bg/kuang_root")).size(), 6u);
+    ASSERT_TRUE(harness_.tap("**/@CaiNiXiHuanView/root/bg/btn_close"));
+    harness_.wait(1);
+    EXPECT_EQ(countInScene("CaiNiXiHuanView"), 0);
+    EXPECT_GT(marker->x(), before);
+    EXPECT_LT(marker->x(), before + 100 * 1.2f) << "resumed from where it stopped, not from the clock";
+}
+
+}  // namespace
