@@ -94,6 +94,42 @@ TEST_F(NodePathTest, TwoStarsAreAnyDepthAndTheFirstDepthFirstWins) {
     EXPECT_EQ(find("**/close/**/play"), nullptr);
 }
 
+TEST_F(NodePathTest, RepeatedStarsMeanOneStar) {
+    EXPECT_EQ(find("**/**/**/close"), close_);
+    EXPECT_EQ(find("ui/**/**/panel/**/**/close"), close_);
+}
+
+// A deep chain and a path of many stars between names: trying every way to split the chain among
+// the stars takes longer than the universe has; the answer must come at once.
+TEST(NodePathDeep, ManyStarsOverADeepChainAnswerAtOnce) {
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
+    engine::Node* parent = scene.get();
+    for (int depth = 0; depth < 80; ++depth) {
+        engine::Node* n = engine::Node::create();
+        n->setName("a");
+        parent->addChild(n);
+        parent = n;
+    }
+    engine::Node* leaf = engine::Node::create();
+    leaf->setName("b");
+    parent->addChild(leaf);
+
+    std::string stars, starsAndNames;
+    for (int i = 0; i < 150; ++i) stars += "**/";
+    for (int i = 0; i < 40; ++i) starsAndNames += "**/a/";
+    auto found = [&](const std::string& text) {
+        auto path = NodePath::parse(text);
+        EXPECT_TRUE(path) << text;
+        return path ? path->find(scene.get()) : nullptr;
+    };
+    EXPECT_EQ(found(stars + "b"), leaf);
+    EXPECT_EQ(found(starsAndNames + "b"), leaf);
+    EXPECT_EQ(found(starsAndNames + "c"), nullptr);
+    EXPECT_EQ(found(stars + "a/" + stars + "c"), nullptr);
+    scene.reset();
+    engine::ReleasePool::instance().drain();
+}
+
 TEST_F(NodePathTest, AClassSegmentMatchesTheTypeName) {
     EXPECT_EQ(find("@Node"), bg_);
     EXPECT_EQ(find("@Scene"), nullptr);  // the root is where paths start, not a match

@@ -36,6 +36,8 @@ std::optional<NodePath> NodePath::parse(std::string_view text, std::string* erro
         Segment segment;
         if (part.empty()) return failWith("empty segment in path \"" + std::string(text) + "\"");
         if (part == "**") {
+            // "**/**" means what "**" means; keeping one keeps the match linear.
+            if (!path.segments_.empty() && path.segments_.back().kind == Segment::Kind::AnyDepth) continue;
             segment.kind = Segment::Kind::AnyDepth;
         } else if (part == "*") {
             segment.kind = Segment::Kind::Any;
@@ -72,34 +74,48 @@ bool NodePath::matches(const engine::Node* node, const Segment& segment) {
     return false;
 }
 
-// Whether chain[node..] fits segments_[segment..]; "**" takes any number of chain entries.
-bool NodePath::fits(const std::vector<engine::Node*>& chain, size_t node, size_t segment) const {
-    if (segment == segments_.size()) return node == chain.size();
-    const Segment& s = segments_[segment];
-    if (s.kind == Segment::Kind::AnyDepth) {
-        for (size_t taken = node; taken <= chain.size(); ++taken)
-            if (fits(chain, taken, segment + 1)) return true;
-        return false;
-    }
-    return node < chain.size() && matches(chain[node], s) && fits(chain, node + 1, segment + 1);
+// The segments as a little automaton: a state is the number of segments fitted so far, "**" stays
+// in its state while it takes nodes and lets the next segment start at once. Walking down the tree
+// keeps the set of states each depth can be in, so a path costs the nodes times its segments,
+// whatever its stars (trying every split instead took minutes on a line of repeated "**").
+void NodePath::closeOver(std::vector<char>& states) const {
+    for (size_t s = 0; s < segments_.size(); ++s)
+        if (states[s] && segments_[s].kind == Segment::Kind::AnyDepth) states[s + 1] = 1;
 }
 
-// Depth first in drawing order; chain holds the nodes from below the root down to the candidate.
-// take() is given each match and says whether to go on.
+bool NodePath::step(const std::vector<char>& before, const engine::Node* node, std::vector<char>& after) const {
+    after.assign(segments_.size() + 1, 0);
+    bool any = false;
+    for (size_t s = 0; s < segments_.size(); ++s) {
+        if (!before[s]) continue;
+        if (segments_[s].kind == Segment::Kind::AnyDepth) {
+            after[s] = 1, any = true;
+        } else if (matches(node, segments_[s])) {
+            after[s + 1] = 1, any = true;
+        }
+    }
+    closeOver(after);
+    return any;
+}
+
+// Depth first in drawing order. take() is given each match and says whether to go on.
 template <class Take>
 void NodePath::visit(engine::Node* root, Take&& take) const {
     if (!root) return;
-    std::vector<engine::Node*> chain;
-    auto walk = [&](auto&& self, engine::Node* parent) -> bool {
+    std::vector<std::vector<char>> levels(1, std::vector<char>(segments_.size() + 1, 0));
+    levels[0][0] = 1;
+    closeOver(levels[0]);
+    auto walk = [&](auto&& self, engine::Node* parent, size_t depth) -> bool {
+        if (levels.size() <= depth + 1) levels.emplace_back();
         for (engine::Node* child : parent->children()) {
-            chain.push_back(child);
-            if (fits(chain, 0, 0) && !take(child)) return true;
-            if (self(self, child)) return true;
-            chain.pop_back();
+            // No state left: nothing below can fit either.
+            if (!step(levels[depth], child, levels[depth + 1])) continue;
+            if (levels[depth + 1][segments_.size()] && !take(child)) return true;
+            if (self(self, child, depth + 1)) return true;
         }
         return false;
     };
-    walk(walk, root);
+    walk(walk, root, 0);
 }
 
 engine::Node* NodePath::find(engine::Node* root) const {

@@ -32,7 +32,9 @@ private:
         std::optional<int> tag;
     };
     template <class Take> void visit(engine::Node* root, Take&& take) const;
-    bool fits(const std::vector<engine::Node*>& chain, size_t node, size_t segment) const;
+    void closeOver(std::vector<char>& states) const;
+    // The states after node, from the states before it; false when none is left.
+    bool step(const std::vector<char>& before, const engine::Node* node, std::vector<char>& after) const;
     static bool matches(const engine::Node* node, const Segment& segment);
 
     std::vector<Segment> segments_;
