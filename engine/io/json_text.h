@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// A JSON string literal, quotes included; control characters escaped, UTF-8 passed through.
+// A JSON string literal, quotes included; control characters escaped, well-formed UTF-8 passed
+// through, every other byte written as the replacement character, so the result is always valid.
 std::string jsonQuote(std::string_view text);
 // The shortest text that reads back as the same float; "null" for NaN and infinities; no "-0".
 std::string jsonNumber(float value);

@@ -50,6 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"launch\nexpect a colour red\n", 2, "unknown field \"colour\""},
                       Fault{"launch\ntap \"open\n", 2, "quote is not closed"}));
 
+TEST(ScriptParse, AFileNameHoldingANulIsRefusedWithItsLine) {
+    for (const char* command : {"dump", "calls", "sounds", "storedump", "shot"}) {
+        const std::string script = std::string("launch\nwait 1\n") + command + " a" + std::string(1, '\0') + "b.json\n";
+        ParsedScript parsed = parseScript(script);
+        ASSERT_FALSE(parsed.ok()) << command;
+        EXPECT_EQ(parsed.errorLine, 3) << command;
+        EXPECT_NE(parsed.error.find("NUL"), std::string::npos) << parsed.error;
+    }
+    EXPECT_FALSE(parseScript("launch\ndump \"\"\n").ok());
+}
+
 TEST(ScriptParse, ASoundScriptKeepsItsCommandsInOrderWithLines) {
     ParsedScript parsed = parseScript(
         "# seed the store\n"

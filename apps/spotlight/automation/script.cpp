@@ -108,6 +108,13 @@ public:
         if (!NodePath::parse(c_.args[i], &why)) return fail(why);
         return true;
     }
+    // A file is opened by its name up to the first NUL: "a\0b.json" would write "a" and say
+    // nothing, so a name holding one is refused.
+    bool fileName(size_t i) {
+        if (c_.args[i].empty()) return fail(c_.name + ": the file name is empty");
+        if (c_.args[i].find('\0') != std::string::npos) return fail(c_.name + ": the file name holds a NUL byte");
+        return true;
+    }
     bool oneOf(size_t i, std::initializer_list<std::string_view> choices) {
         for (auto choice : choices)
             if (c_.args[i] == choice) return true;
@@ -180,7 +187,7 @@ std::string check(const Command& c) {
     } else if (n == "callback") {
         good = k.count(1, 1) && k.oneOf(0, {"banner-loaded", "video-loaded", "video-closed"});
     } else if (n == "dump" || n == "calls" || n == "sounds" || n == "storedump" || n == "shot") {
-        good = k.count(1, 1);
+        good = k.count(1, 1) && k.fileName(0);
     } else if (n == "expect") {
         good = k.count(3, SIZE_MAX) && k.path(0);
         if (good && !isNodeField(a[1])) good = k.fail("expect: unknown field \"" + a[1] + "\"");
