@@ -1,5 +1,8 @@
 #include "engine/media/particle_definition.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/io/plist.h"
 
@@ -26,14 +29,18 @@ bool ParticleDefinition::load(std::string_view file, ParticleDefinition& out) {
     }
     ParticleDefinition d;
     d.texture = root["texture"].text();
-    // Checked before narrowing: 4294967297 would otherwise pass as 1.
-    const int64_t maxParticles = root["maxParticles"].integerValue(d.maxParticles);
-    if (maxParticles < 0 || maxParticles > 10000) {
-        logf("particles unreadable: %.*s: maxParticles %lld", int(file.size()), file.data(),
-             static_cast<long long>(maxParticles));
-        return false;
+    // Checked before narrowing (4294967297 would otherwise pass as 1), and alike however the file
+    // spells it: "99999999999999999999" as a string is as wrong as the integer.
+    if (root.has("maxParticles")) {
+        const Plist& count = root["maxParticles"];
+        const double maxParticles = count.number(std::nan(""));
+        if (!(maxParticles >= 0 && maxParticles <= 10000)) {
+            const std::string spelled = count.text("(not a number)");
+            logf("particles unreadable: %.*s: maxParticles %s", int(file.size()), file.data(), spelled.c_str());
+            return false;
+        }
+        d.maxParticles = int(maxParticles);
     }
-    d.maxParticles = int(maxParticles);
     readFloat(root, "emissionRate", d.emissionRate);
     readFloat(root, "duration", d.duration);
     readFloat(root, "life", d.life);

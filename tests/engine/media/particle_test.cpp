@@ -79,7 +79,12 @@ TEST_F(ParticleTest, ABadDefinitionGivesNoSystemAndALogLine) {
     writeFile("where.plist", "<plist><dict><key>positionType</key><string>sideways</string></dict></plist>");
     // Past 32 bits: must not wrap round to a count of 1.
     writeFile("huge.plist", "<plist><dict><key>maxParticles</key><integer>4294967297</integer></dict></plist>");
-    for (const char* name : {"broken.plist", "list.plist", "where.plist", "huge.plist", "absent.plist"}) {
+    // The same refusal however the number is spelled.
+    writeFile("huge_text.plist", "<plist><dict><key>maxParticles</key><string>99999999999999999999</string></dict></plist>");
+    writeFile("negative_real.plist", "<plist><dict><key>maxParticles</key><real>-1</real></dict></plist>");
+    writeFile("words.plist", "<plist><dict><key>maxParticles</key><string>lots</string></dict></plist>");
+    for (const char* name : {"broken.plist", "list.plist", "where.plist", "huge.plist", "huge_text.plist",
+                             "negative_real.plist", "words.plist", "absent.plist"}) {
         logs_.clear();
         EXPECT_EQ(ParticleSystem::create(name), nullptr) << name;
         EXPECT_TRUE(logged(name)) << name;
