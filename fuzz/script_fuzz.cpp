@@ -41,9 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     for (const auto& command : script.commands) {
         if (command.name == "wait") frames(command.args.at(0));
-        // A drag of paths to paths leaves no doubt which word is the duration.
-        if (command.name == "drag" && command.args.size() == 3 && !automation::parseNumber(command.args[0]))
-            frames(command.args[2]);
+        // A drag's places are read as the runner reads them (X Y, a path, or "by DX DY" for the
+        // second); a word after both is the duration.
+        if (command.name == "drag") {
+            const auto& a = command.args;
+            auto skipPlace = [&a](size_t& i, bool allowBy) {
+                if (i >= a.size()) std::abort();
+                if (allowBy && a[i] == "by") i += 3;
+                else if (automation::parseNumber(a[i])) i += 2;
+                else i += 1;
+            };
+            size_t i = 0;
+            skipPlace(i, false);
+            skipPlace(i, true);
+            if (i > a.size()) std::abort();
+            if (i < a.size()) frames(a[i]);
+        }
         if (command.name == "size" &&
             (!automation::parseInteger(command.args.at(0)) || !automation::parseInteger(command.args.at(1))))
             std::abort();
