@@ -225,9 +225,10 @@ std::optional<Store::Entry> Store::find(std::string_view key) const {
     } else {
         int rc = sqlite3_step(select_);
         if (rc == SQLITE_ROW) {
+            const bool integer = sqlite3_column_type(select_, 1) == SQLITE_INTEGER;  // before reading converts it
             const int type = sqlite3_column_int(select_, 0);
             const sqlite3_int64 value = sqlite3_column_int64(select_, 1);
-            if (sqlite3_column_type(select_, 1) == SQLITE_INTEGER && (type == kTypeBool || type == kTypeInt) &&
+            if (integer && (type == kTypeBool || type == kTypeInt) &&
                 value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
                 entry = Entry{std::string(key), type == kTypeBool ? Entry::Type::Bool : Entry::Type::Int,
                               static_cast<int32_t>(value)};
@@ -277,13 +278,14 @@ std::vector<Store::Entry> Store::entries() const {
     if (!ensureOpen()) return result;
     int rc;
     while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
+        // A damaged file can hold rows our writes never make (a key stored as bytes, a value as
+        // text); listing one would name a key that no read finds, so both skip them alike. The
+        // storage classes are read first: reading a column converts it.
+        const bool ours = sqlite3_column_type(all_, 0) == SQLITE_TEXT && sqlite3_column_type(all_, 2) == SQLITE_INTEGER;
         const unsigned char* key = sqlite3_column_text(all_, 0);
         const int type = sqlite3_column_int(all_, 1);
         const sqlite3_int64 value = sqlite3_column_int64(all_, 2);
-        // A damaged file can hold rows our writes never make (a key stored as bytes, a value as
-        // text); listing one would name a key that no read finds, so both skip them alike.
-        if (!key || sqlite3_column_type(all_, 0) != SQLITE_TEXT || sqlite3_column_type(all_, 2) != SQLITE_INTEGER ||
-            (type != kTypeBool && type != kTypeInt) || value < std::numeric_limits<int32_t>::min() ||
+        if (!ours || !key || (type != kTypeBool && type != kTypeInt) || value < std::numeric_limits<int32_t>::min() ||
             value > std::numeric_limits<int32_t>::max())
             continue;
         // Sized, not NUL-ended: a key with a NUL inside must list as the key it reads back under.
