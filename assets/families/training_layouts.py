@@ -14,23 +14,24 @@ pack.layout(C + "2_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
 # Positions are screen units (y up) around the girl, who stands on (340, 120) with her face at
 # (340, 649). The first dot of a path sits where the movement begins.
 HINTS = {
-    # forward bend: from above her head, over and down in front of her
-    "tishi1": [(290, 870), (390, 870), (480, 820), (545, 735), (590, 645), (600, 550), (600, 450)],
-    # stand up from the bend: the same way back, up to above her head
-    "tishi5": [(600, 430), (605, 530), (590, 625), (545, 715), (480, 800), (390, 860), (295, 870)],
+    # forward bend: from beside her head, over her shoulder and down in front of her
+    "tishi1": [(480, 765), (565, 690), (600, 600), (605, 510), (600, 420)],
+    # stand up from the bend: the same way back, up to beside her head
+    "tishi5": [(600, 420), (605, 510), (600, 600), (565, 690), (480, 765)],
     # crawl: shown while she lies on the mat, so it runs above her head, from behind her to in front
     "tishi6": [(160, 580), (250, 580), (340, 580), (430, 580), (520, 580), (610, 580)],
-    # back bend: from above her head backwards and down behind her
-    "tishi3": [(390, 880), (290, 880), (200, 775), (165, 670), (160, 570), (165, 470)],
+    # back bend: from beside her head backwards and down behind her
+    "tishi3": [(190, 765), (165, 670), (160, 570), (165, 470)],
     # leg raise: from her foot forwards and up to the height of her hips
     "tishi4": [(400, 160), (495, 200), (580, 285), (605, 380), (605, 480)],
 }
 # The bar's strip (docs/art-style.md) stays clear: no dot left of x 147 above the bar's lowest
-# button, none in its top corners.
+# button, none under its top row (the unfolded row reaches past the middle, into the next
+# button's corner on a tall phone).
 for _name, _dots in HINTS.items():
     for _x, _y in _dots:
         assert _x - DOT / 2 >= 115 or _y + DOT / 2 <= 160, f"{_name}: {(_x, _y)} under the bar's column"
-        assert _y + DOT / 2 <= 810 or 215 <= _x - DOT / 2 and _x + DOT / 2 <= 565, f"{_name}: {(_x, _y)} under a top corner"
+        assert _y + DOT / 2 <= 800, f"{_name}: {(_x, _y)} under the bar's top row"
 # A finger on a dot reaches 50 units around it, a dot is 64 wide: dots this far apart along one
 # axis are lit one at a time, each where the finger really is.
 REACH = 50 + DOT / 2

@@ -5,19 +5,23 @@
 namespace engine {
 
 namespace {
-int pinnedDay = 0;  // 0: the system clock
-}
+constexpr int kSystemClock = 0, kUnknown = -1;
+int pinnedDay = kSystemClock;
+}  // namespace
 
 int localDayOfMonth() {
-    if (pinnedDay != 0) return pinnedDay;
+    if (pinnedDay == kUnknown) return 0;
+    if (pinnedDay != kSystemClock) return pinnedDay;
     std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (!localtime_r(&now, &local)) return 1;
+    if (!localtime_r(&now, &local)) return 0;
     return local.tm_mday;
 }
 
-void setLocalDayOverride(int day) { pinnedDay = (day >= 1 && day <= 31) ? day : 0; }
+void setLocalDayOverride(int day) { pinnedDay = (day >= 1 && day <= 31) ? day : kSystemClock; }
 
-void clearLocalDayOverride() { pinnedDay = 0; }
+void clearLocalDayOverride() { pinnedDay = kSystemClock; }
+
+void setLocalDayUnknown() { pinnedDay = kUnknown; }
 
 }  // namespace engine

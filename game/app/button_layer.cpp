@@ -58,12 +58,15 @@ void ButtonLayer::onRun() {
     engine::MenuItemImage* save = make("save", "mainbtn_save.png", &ButtonLayer::onSave);
     engine::MenuItemImage* common = make("common", "mainbtn_common.png", &ButtonLayer::onCommon);
     engine::MenuItemImage* map = make("map", "mainbtn_map.png", &ButtonLayer::onMap);
+    engine::MenuItemImage* achievement = make(kAchievementName, "mainbtn_achievement.png", &ButtonLayer::onAchievement);
+    engine::MenuItemImage* collection = make(kCollectionName, "mainbtn_collection.png", &ButtonLayer::onCollection);
     setOn_ = setOn, setOff_ = setOff, home_ = home, musicOn_ = musicOn, musicOff_ = musicOff;
     next_ = next, save_ = save, common_ = common, map_ = map;
+    achievement_ = achievement, collection_ = collection;
 
     // Later children draw on top, so the two settings buttons cover the folded buttons.
     engine::Menu* mainMenu = engine::Menu::create();
-    for (engine::MenuItemImage* b : {home, musicOn, musicOff, save, common, map, setOn, setOff})
+    for (engine::MenuItemImage* b : {home, musicOn, musicOff, save, common, map, achievement, collection, setOn, setOff})
         if (b) mainMenu->addItem(b);
     addChild(mainMenu);
     mainMenu->setPosition(0, 0);
@@ -143,6 +146,11 @@ void ButtonLayer::onSetOn(engine::MenuItemImage* sender) {
     bool soundOn = SoundManager::getInstance()->getSoundFlag();
     if (Node* b = home_.get()) b->setVisible(true);
     swing(home_.get(), {dx_, 0}, 60, true, false);
+    // The reward panels follow home along the top row.
+    if (Node* b = achievement_.get()) b->setVisible(true);
+    swing(achievement_.get(), {2 * dx_, 0}, 60, true, false);
+    if (Node* b = collection_.get()) b->setVisible(true);
+    swing(collection_.get(), {3 * dx_, 0}, 60, true, false);
     if (Node* b = musicOn_.get()) b->setVisible(soundOn);
     swing(musicOn_.get(), {0, -dy_}, -60, true, false);
     if (Node* b = musicOff_.get()) b->setVisible(!soundOn);
@@ -170,6 +178,8 @@ void ButtonLayer::onSetOff(engine::MenuItemImage* sender) {
         setOff->run(act::sequence({act::rotateTo(0.15f, 60), act::rotateTo(0.15f, 0), act::hide()}));
     }
     swing(home_.get(), {0, 0}, 60, false, true);
+    swing(achievement_.get(), {0, 0}, 60, false, true);
+    swing(collection_.get(), {0, 0}, 60, false, true);
     swing(musicOn_.get(), {0, 0}, -60, false, true);
     swing(musicOff_.get(), {0, 0}, -60, false, true);
     swing(save_.get(), {0, 0}, -60, false, true);
@@ -253,4 +263,17 @@ void ButtonLayer::onCommon(engine::MenuItemImage*) {
     SDKManager::showCommon();
     click();
     press(common_.get());
+}
+
+void ButtonLayer::onAchievement(engine::MenuItemImage*) {
+    if (BaseView* panel = sideCreateAchievementView()) UiLayer::getInstance()->addSUINode(panel, ADD_UI_SCALE);
+    click();
+    press(achievement_.get());
+}
+
+void ButtonLayer::onCollection(engine::MenuItemImage*) {
+    // The collection grows in by itself.
+    if (BaseView* panel = sideCreateCollectionView()) UiLayer::getInstance()->addChild(panel);
+    click();
+    press(collection_.get());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The bar above every screen: a settings button that unfolds home, sound, save, rate and map, a
-// more-games button, and the pulsing next button that moves the player on from a step.
+// The bar above every screen: a settings button that unfolds home, sound, save, rate and map and
+// the achievement and card panels, a more-games button, and the pulsing next button that moves
+// the player on from a step.
 
 #include "engine/core/node.h"
 #include "engine/input/touch.h"
@@ -9,6 +10,10 @@
 
 class ButtonLayer : public engine::Layer {
 public:
+    // The names scripts tap the two reward buttons by; rewards fly to them.
+    static constexpr const char* kAchievementName = "achievement";
+    static constexpr const char* kCollectionName = "collection";
+
     static ButtonLayer* getInstance();
     static void resetInstance();
     bool init();
@@ -25,6 +30,8 @@ public:
     void onMusicOff(engine::MenuItemImage* sender);
     void onSave(engine::MenuItemImage* sender);
     void onCommon(engine::MenuItemImage* sender);
+    void onAchievement(engine::MenuItemImage* sender);
+    void onCollection(engine::MenuItemImage* sender);
 
     void onEnter() override;
     void onExit() override;
@@ -34,6 +41,8 @@ public:
     engine::MenuItemImage* setOffButton() const { return setOff_.get(); }
     engine::MenuItemImage* nextButton() const { return next_.get(); }
     engine::MenuItemImage* mapButton() const { return map_.get(); }
+    engine::MenuItemImage* achievementButton() const { return achievement_.get(); }
+    engine::MenuItemImage* collectionButton() const { return collection_.get(); }
     engine::Node* moreGamesView() const { return moreGames_.get(); }
     float stepX() const { return dx_; }
     float stepY() const { return dy_; }
@@ -46,6 +55,7 @@ private:
     void press(engine::MenuItemImage* button);
 
     engine::WeakRef<engine::MenuItemImage> setOn_, setOff_, home_, musicOn_, musicOff_, next_, save_, common_, map_;
+    engine::WeakRef<engine::MenuItemImage> achievement_, collection_;
     engine::WeakRef<engine::Menu> mainMenu_, nextMenu_;
     engine::WeakRef<engine::Node> moreGames_;
     int32_t margin_ = 10;

@@ -7,9 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/media/sprite.h"
 #include "game/app/effect_layer.h"
+#include "game/app/loading_view.h"
 #include "game/app/reader_manager.h"
 #include "game/app/screen_manager.h"
 #include "game/app/side_service_hooks.h"
+#include "game/app/ui_layer.h"
 #include "game/platform/sdk_manager.h"
 #include "game/platform/yin_si_zheng_ce_shu_ping_view.h"
 #include "game/state/sound_manager.h"
@@ -55,6 +57,19 @@ void HomeView::onRun() {
         addChild(notice);
     }
     addAnimate();
+}
+
+void HomeView::onEnter() {
+    BaseView::onEnter();
+    // Each frame until the curtain of the switch here has gone: then the daily check, once.
+    schedule("daily", 0, [this](float) { onOpenDailyWhenShown(); });
+}
+
+void HomeView::onOpenDailyWhenShown() {
+    for (Node* effect : EffectLayer::getInstance()->children())
+        if (dynamic_cast<LoadingView*>(effect)) return;
+    unschedule("daily");
+    if (BaseView* daily = sideCreateDailyViewIfDue()) UiLayer::getInstance()->addSUINode(daily, ADD_UI_SCALE);
 }
 
 void HomeView::addCornerPanels() {

@@ -7,6 +7,10 @@
 #include "game/platform/rate_us_view.h"
 #include "game/promotion/app_manager.h"
 #include "game/promotion/tui_chu_view.h"
+#include "game/rewards/achievement_view.h"
+#include "game/rewards/collection_view.h"
+#include "game/rewards/daily_manager.h"
+#include "game/rewards/daily_view.h"
 #include "game/rewards/trophy_manager.h"
 #include "game/state/lock_manager.h"
 #include "game/views/base_view.h"
@@ -30,6 +34,12 @@ engine::Node* sideCreateRateUsView() { return RateUsView::create(); }
 engine::Node* sideCreateKeFuBtnView() { return KeFuBtnView::create(); }
 engine::Node* sideCreateMoreGamesBtnView() { return MoreGamesBtnView::create(); }
 BaseView* sideCreatePrintScreenView() { return PrintScreenView::create(); }
+
+BaseView* sideCreateAchievementView() { return AchievementView::create(); }
+BaseView* sideCreateCollectionView() { return CollectionView::create(); }
+BaseView* sideCreateDailyViewIfDue() {
+    return DailyManager::getInstance()->onOpenDailyView() ? DailyView::create() : nullptr;
+}
 
 bool sideRewardVideoReady() { return LockManager::getInstance()->getRewardVideoSuccess(); }
 void sideSetRewardVideoReady(bool ready) { LockManager::getInstance()->setRewardVideoSuccess(ready); }

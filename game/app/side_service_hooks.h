@@ -19,6 +19,11 @@ engine::Node* sideCreateKeFuBtnView();
 // The button bar's more-games button and screenshot panel.
 engine::Node* sideCreateMoreGamesBtnView();
 BaseView* sideCreatePrintScreenView();
+// The bar's achievement and card panels, and the daily panel when today's reward is due (the
+// check opens and saves the day it grants; none when it was taken today).
+BaseView* sideCreateAchievementView();
+BaseView* sideCreateCollectionView();
+BaseView* sideCreateDailyViewIfDue();
 // The rewarded-video lock: the ready flag and the end of a video.
 bool sideRewardVideoReady();
 void sideSetRewardVideoReady(bool ready);

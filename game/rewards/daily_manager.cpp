@@ -29,6 +29,8 @@ void DailyManager::onOpenDaily(int32_t day) {
 }
 
 bool DailyManager::onOpenDailyView(int32_t today) {
+    // Without a day of the month there is no telling a new day: nothing is granted or used up.
+    if (today < 1 || today > 31) return false;
     if (dailyTime_ == today) return false;
     if (dailyTime_ != 0) {
         for (const DAILY_TYPE& d : days_) {

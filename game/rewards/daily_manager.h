@@ -21,7 +21,7 @@ public:
     void onInitDaily();
     void onOpenDaily(int32_t day);
     // Whether today's reward is due; opens (and saves) the day it grants. dayOfMonth is the local
-    // calendar day, 1..31; the form without it reads the clock.
+    // calendar day, 1..31 (any other answers false); the form without it reads the clock.
     bool onOpenDailyView(int32_t dayOfMonth);
     bool onOpenDailyView();
     std::vector<DAILY_TYPE>& days() { return days_; }

@@ -29,7 +29,7 @@ Vec2 barButtonPosition(const char* name) {
 }
 }  // namespace
 
-Vec2 achievementButtonPosition() { return barButtonPosition("achievement"); }
-Vec2 collectionButtonPosition() { return barButtonPosition("collection"); }
+Vec2 achievementButtonPosition() { return barButtonPosition(ButtonLayer::kAchievementName); }
+Vec2 collectionButtonPosition() { return barButtonPosition(ButtonLayer::kCollectionName); }
 
 }  // namespace rewards

@@ -35,7 +35,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_
     engine::Files::instance().reset();
     engine::Files::instance().setRoot(engine::Files::locatePack(options_.pack));
     engine::Audio::install(std::make_unique<engine::RecordingAudio>());
-    engine::clearLocalDayOverride();
+    // A run depends on no date: without a pinned day there is no calendar, hence no daily reward.
+    engine::setLocalDayUnknown();
 
     host_ = std::make_unique<script_host::ScriptHost>();
     Host::install(host_.get());
