@@ -4,7 +4,7 @@ falling to their keys, and the floating words that judge each beat."""
 from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import OUTLINE, WHITE
 
-from _practice_geometry import (LANE_W, LANE_H, KEY_W, KEY_H, NOTE, TARGET, RING, GIRL_H)
+from _practice_geometry import (LANE_W, LANE_H, LANE_GLASS_TOP, KEY_W, KEY_H, NOTE, TARGET, RING, GIRL_H)
 
 W = "common/3/wudao/"
 G = "common/3/gangqin/"
@@ -132,10 +132,12 @@ def piano_body():
 
 pack.picture(G + "piano.png", piano_body())
 
-# A lane: a soft glass column the notes slide down, lighter towards the keys.
+# A lane: a soft glass column the notes slide down, lighter towards the keys. Its glass stops
+# below the progress bar, which stands in the clear top of the lane.
 lane_defs, lane_fill = svg.vgrad("#ffffff", svg.tone("sky", 0))
 pack.picture(G + "lane.png", svg.doc(LANE_W, LANE_H, lane_defs,
-                                     svg.rect(6, 4, LANE_W - 12, LANE_H - 8, 30, lane_fill, OUTLINE, 3,
+                                     svg.rect(6, LANE_GLASS_TOP, LANE_W - 12, LANE_H - LANE_GLASS_TOP - 4, 30,
+                                              lane_fill, OUTLINE, 3,
                                               'fill-opacity="0.35" stroke-opacity="0.5"')))
 
 

@@ -84,8 +84,11 @@ LOOP = 120  # two seconds: the stage lights twinkle in turn
 pack.layout(C + "3_gangqin.csb", L.document(
     L.root([L.sprite("body", G + "piano.png", (340, 120))]
            + [L.sprite(name, W + "star.png", p, opacity=0, scale=0.6) for name, p in lights]
-           + [L.node("gangqin", children=lanes),
-              L.node("jindu", (130, 880), children=[
+           # The bar sits above the lanes' glass, between the button bar's top corners, and under
+           # the lanes, so a note entering at the top passes in front of it; the judgement words
+           # go between the body (z 0) and the lanes (z 2).
+           + [L.node("gangqin", z=2, children=lanes),
+              L.node("jindu", (222, 962), z=1, scale=0.8, children=[
                   L.sprite("frame", G + "ui/jindu_frame.png", (210, 28)),
                   L.node("pro", (210, 28), type="LoadingBar", picture=G + "ui/jindu_pro.png", anchor=(0.5, 0.5),
                          percent=0),

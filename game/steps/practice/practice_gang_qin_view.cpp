@@ -48,6 +48,13 @@ void PracticeGangQinView::onRun() {
     addYinFu();
 }
 
+// Words go just under the lanes: the glass lets them show, and the falling notes stay in front.
+PraticlePiaoZiView::JudgementLayer PracticeGangQinView::judgementLayer() {
+    Node* lanes = piano();
+    if (!lanes || !lanes->parent()) return {this, 0};
+    return {lanes->parent(), lanes->localZ() - 1};
+}
+
 Node* PracticeGangQinView::piano() const {
     Node* ui = getUINode();
     return ui ? ui->childByName("gangqin") : nullptr;

@@ -19,6 +19,9 @@ public:
     int getHitCount() const { return hitCount_; }
     float getNoteInterval() const { return noteInterval_; }
 
+protected:
+    JudgementLayer judgementLayer() override;
+
 private:
     template <class T, class... A> friend T* BaseView::make(A&&...);
     PracticeGangQinView() = default;

@@ -1,5 +1,6 @@
 #include "game/steps/practice/practice_tiao_wu_view.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -43,11 +44,18 @@ const DanceMove* moveOf(TIAOWU_STEP step) {
 
 constexpr float kFirstWaveDelay = 1.5f;
 constexpr float kRetryDelay = 1.0f;
-// Circles share the stage in bands across 100 to 580 and stand between 200 and 823.
-constexpr float kBandsWidth = 480;
-constexpr float kBandsLeft = 100;
-constexpr int kHeightRange = 624;
-constexpr float kLowest = 200;
+// Where a wave's circles stand on the stage (design units, y up). A ring is 230 across and grows
+// in with an overshoot to about 1.1, so it reaches 127 from its centre: the places are that far
+// from the frame's edges and from each other, clear of the button bar's strip (x < 115 on the
+// left, its top corners above y 810), and a wave takes as many different places as it has circles.
+// Two columns of three, and one place between the top corners.
+struct CirclePlace {
+    float x, y;
+};
+constexpr CirclePlace kPlaces[] = {
+    {242, 127}, {553, 127}, {242, 380}, {553, 380}, {242, 633}, {553, 633}, {390, 886},
+};
+constexpr int kPlaceCount = int(sizeof kPlaces / sizeof kPlaces[0]);
 constexpr int kCircleZ = 100;
 constexpr char kStage[] = "3_tiaowu.csb";
 
@@ -79,19 +87,25 @@ void PracticeTiaoWuView::addGuangQuan() {
     Node* ui = getUINode();
     if (!ui) return;
     const DanceMove* move = moveOf(step_);
-    int n = move ? move->circles : 1;
-    float w = kBandsWidth / float(n);
-    int a = int(w);
+    int n = std::min(move ? move->circles : 1, kPlaceCount);
+    // Each circle draws one of the places still free, so no two rings of a wave ever overlap.
+    int free[kPlaceCount];
+    for (int i = 0; i < kPlaceCount; ++i) free[i] = i;
+    int left = kPlaceCount;
     for (int i = 0; i < n; ++i) {
         PracticeTiaoWuQuanView* quan = PracticeTiaoWuQuanView::create();
         if (!quan) continue;
         ui->addChild(quan, kCircleZ);
-        int r = rand();
-        int r2 = rand();
-        quan->setPosition(w * float(i) + float(r % a) + kBandsLeft, float(r2 % kHeightRange) + kLowest);
+        int k = rand() % left;
+        const CirclePlace& place = kPlaces[free[k]];
+        free[k] = free[--left];
+        quan->setPosition(place.x, place.y);
         quans_.emplace_back(quan);
     }
 }
+
+// Words go on the stage under the circles, so a word never hides a circle still to be tapped.
+PraticlePiaoZiView::JudgementLayer PracticeTiaoWuView::judgementLayer() { return {getUINode(), kCircleZ - 1}; }
 
 void PracticeTiaoWuView::addAction() {
     if (const DanceMove* move = moveOf(step_)) (this->*(move->play))();

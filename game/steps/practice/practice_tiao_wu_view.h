@@ -42,6 +42,9 @@ public:
     // The circles of the wave still to be tapped, oldest first.
     std::vector<PracticeTiaoWuQuanView*> getQuans() const;
 
+protected:
+    JudgementLayer judgementLayer() override;
+
 private:
     template <class T, class... A> friend T* BaseView::make(A&&...);
     PracticeTiaoWuView() = default;

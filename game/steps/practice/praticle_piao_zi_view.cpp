@@ -17,18 +17,24 @@ constexpr float kFloatRise = 200;
 }  // namespace
 
 Node* PraticlePiaoZiView::addJudgement(const char* picture, Vec2 position) {
+    JudgementLayer layer = judgementLayer();
+    if (!layer.parent) layer = {this, 0};
     Sprite* word = Sprite::create(picture);
     if (!word) return nullptr;
     // The halo is a child of the word, so it fades out with it.
     word->setCascadesOpacity(true);
-    addChild(word);
-    word->setPosition(position);
+    layer.parent->addChild(word, layer.z);
+    // The word shows at the small scale and rises its 200 in window units, whatever the scale of
+    // the node it is drawn on.
+    float parentScale = (layer.parent->toWorld(Vec2(1, 0)) - layer.parent->toWorld(Vec2(0, 0))).length();
+    if (!(parentScale > 0)) parentScale = 1;
+    word->setPosition(layer.parent->toLocal(position));
     word->setScale(0);
-    float small = ScreenManager::getScreenSmallScale680_1024();
+    float small = ScreenManager::getScreenSmallScale680_1024() / parentScale;
     // Each word owns its whole life, so words in quick succession never wait for each other.
     word->run(act::sequence({
         act::backOut(act::scaleTo(kPopSeconds, small)),
-        act::together({act::moveBy(kFloatSeconds, Vec2(0, kFloatRise)), act::fadeTo(kFloatSeconds, 0)}),
+        act::together({act::moveBy(kFloatSeconds, Vec2(0, kFloatRise / parentScale)), act::fadeTo(kFloatSeconds, 0)}),
         act::removeSelf(),
     }));
     return word;

@@ -6,14 +6,21 @@
 
 class PraticlePiaoZiView : public StepView {
 public:
-    // The position is applied unchanged inside this view; the games sit at the origin, so a
-    // world position lands where it was taken.
+    // Each at a world position: the word pops there at the screen's small scale and floats up.
     void addPerfect(engine::Vec2 position);
     void addGood(engine::Vec2 position);
     void addMiss(engine::Vec2 position);
 
 protected:
     PraticlePiaoZiView() = default;
+
+    // Where the words are drawn: a node of the game and a local z order on it. A game puts them
+    // under its pieces (circles, falling notes), so a word never hides what is to be tapped next.
+    struct JudgementLayer {
+        engine::Node* parent;
+        int z;
+    };
+    virtual JudgementLayer judgementLayer() { return {this, 0}; }
 
 private:
     engine::Node* addJudgement(const char* picture, engine::Vec2 position);

@@ -36,6 +36,7 @@ const PlayArea kPlayAreas[] = {
     {"training's dotted paths", SCENE_TRAINING,
      {"**/@TrainView/*/tishi1/*", "**/@TrainView/*/tishi3/*", "**/@TrainView/*/tishi4/*",
       "**/@TrainView/*/tishi5/*", "**/@TrainView/*/tishi6/*"}},
+    {"dance circles, rings included", SCENE_PRACTICE, {"**/@PracticeTiaoWuQuanView/quan"}, 30},
     {"piano keys", SCENE_PRACTICE, {"**/@PracticeGangQinView/*/gangqin/*/gege"}, 0, startPiano},
 };
 

@@ -33,10 +33,11 @@ TEST_F(Dance, TheFirstCircleComesOneAndAHalfSecondsAfterTheStudioIsBuilt) {
     PracticeTiaoWuQuanView* quan = dance()->getQuans().front();
     EXPECT_EQ(quan->parent(), dance()->getUINode());
     EXPECT_EQ(quan->localZ(), 100);
-    EXPECT_GE(quan->x(), 100);
-    EXPECT_LT(quan->x(), 580);
-    EXPECT_GE(quan->y(), 200);
-    EXPECT_LE(quan->y(), 823);
+    // Its ring, 230 across and growing in past its size, stays on the stage.
+    EXPECT_GE(quan->x(), 127);
+    EXPECT_LE(quan->x(), 680 - 127);
+    EXPECT_GE(quan->y(), 127);
+    EXPECT_LE(quan->y(), 1024 - 127);
 }
 
 TEST_F(Dance, EveryWaveBringsMoreCirclesAndTheSeventhMoveEndsTheStepWithHeartsAndTheNextButton) {
@@ -64,6 +65,31 @@ TEST_F(Dance, EveryWaveBringsMoreCirclesAndTheSeventhMoveEndsTheStepWithHeartsAn
     EXPECT_TRUE(dance()->getQuans().empty());
 }
 
+// Rings grow in with an overshoot to about 1.1 of their size; even then no two rings of a wave
+// touch, and none leaves the 680 x 1024 stage.
+TEST_F(Dance, NoTwoRingsOfAWaveOverlapAndNoRingLeavesTheStage) {
+    enterPractice();
+    int waves = 0;
+    while (dance() && dance()->getStep() != TIAOWU_STEP_END && waves < 7) {
+        std::vector<PracticeTiaoWuQuanView*> wave = awaitWave();
+        if (wave.empty()) break;
+        ++waves;
+        for (size_t i = 0; i < wave.size(); ++i) {
+            engine::Node* ring = wave[i]->childByName("quan");
+            ASSERT_NE(ring, nullptr);
+            const float reach = ring->contentSize().width * 0.5f * 1.1f;
+            const engine::Vec2 c = wave[i]->position();
+            EXPECT_TRUE(c.x - reach >= 0 && c.x + reach <= 680 && c.y - reach >= 0 && c.y + reach <= 1024)
+                << "wave " << waves << ": a ring at (" << c.x << ", " << c.y << ") leaves the stage";
+            for (size_t j = i + 1; j < wave.size(); ++j)
+                EXPECT_GE(c.distance(wave[j]->position()), 2 * reach)
+                    << "wave " << waves << ": rings " << i << " and " << j << " overlap";
+        }
+        clearWave();
+    }
+    EXPECT_EQ(waves, 7);
+}
+
 struct RingCase {
     float ringScale;
     const char* word;
@@ -85,7 +111,9 @@ TEST_F(Dance, ACircleTappedWhileItsRingIsStillLargeIsPerfectAndAfterwardsGood) {
         std::vector<engine::Node*> fresh = newWords(dance());
         ASSERT_EQ(fresh.size(), 1u) << c.ringScale;
         EXPECT_EQ(fresh.front()->pictureName(), c.word) << c.ringScale;
-        EXPECT_EQ(fresh.front()->position(), at) << c.ringScale;
+        EXPECT_NEAR(worldOf(fresh.front()).x, at.x, 0.01) << c.ringScale;
+        EXPECT_NEAR(worldOf(fresh.front()).y, at.y, 0.01) << c.ringScale;
+        EXPECT_LT(fresh.front()->localZ(), quan->localZ()) << "words go under the circles";
         EXPECT_EQ(quan->childByName("quan"), nullptr);
         // Clear the rest of the wave, whatever the judgement, and go on to the next.
         clearWave();
@@ -105,15 +133,15 @@ TEST_F(Dance, AWordPopsToTheSmallScaleFloatsUpAndVanishesOnItsOwn) {
     std::vector<engine::Node*> first = words(dance(), kPerfect);
     ASSERT_EQ(first.size(), 2u) << "two large rings, two perfect words";
     engine::Node* older = first[0];
-    engine::Vec2 start = older->position();
-    EXPECT_NEAR(older->scale(), ScreenManager::getScreenSmallScale680_1024(), 0.02);
+    engine::Vec2 start = worldOf(older);
+    EXPECT_NEAR(worldScale(older), ScreenManager::getScreenSmallScale680_1024(), 0.02);
     ASSERT_EQ(older->children().size(), 1u);
     EXPECT_EQ(older->children().front()->pictureName(), "3/gangqin/ui/perfectbeiguang.png");
     EXPECT_EQ(older->children().front()->localZ(), -1);
     // The older word has popped and is most of the way through its second of floating.
     game->wait(0.9);
-    EXPECT_GT(older->y(), start.y + 170);
-    EXPECT_LE(older->y(), start.y + 200.5);
+    EXPECT_GT(worldOf(older).y, start.y + 170);
+    EXPECT_LE(worldOf(older).y, start.y + 200.5);
     EXPECT_LT(older->opacity(), 40);
     game->wait(0.1);
     EXPECT_EQ(words(dance(), kPerfect).size(), 1u) << "the older word is gone, the younger still floats";
@@ -131,7 +159,9 @@ TEST_F(Dance, ARingThatShrinksAwayShowsAMissAndTheSameWaveReturnsASecondLater) {
     std::vector<engine::Node*> miss = words(dance(), kMiss);
     ASSERT_EQ(miss.size(), 1u);
     engine::Size win = engine::Director::instance().windowSize();
-    EXPECT_EQ(miss.front()->position(), engine::Vec2(win.width * 0.5f, win.height * 0.5f));
+    engine::Vec2 missAt = worldOf(miss.front());
+    EXPECT_NEAR(missAt.x, win.width * 0.5f, 0.01);
+    EXPECT_NEAR(missAt.y, win.height * 0.5f, 0.01);
     EXPECT_EQ(dance()->getStep(), TIAOWU_STEP_TAISHOU);
     game->frames(59);
     EXPECT_TRUE(dance()->getQuans().empty());

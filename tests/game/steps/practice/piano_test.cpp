@@ -77,7 +77,8 @@ TEST_F(Piano, TheFirstNoteFallsForFourSecondsAndUnplayedShowsAMissAtItsKey) {
     EXPECT_NEAR(frames, 240, 2);
     std::vector<engine::Node*> miss = words(piano(), kMiss);
     ASSERT_EQ(miss.size(), 1u);
-    EXPECT_EQ(miss.front()->position(), keyWorld(n));
+    EXPECT_NEAR(worldOf(miss.front()).x, keyWorld(n).x, 0.01);
+    EXPECT_NEAR(worldOf(miss.front()).y, keyWorld(n).y, 0.01);
     EXPECT_EQ(piano()->getHitCount(), 0);
 }
 
@@ -103,7 +104,11 @@ TEST_F(Piano, ANoteCaughtLowInItsLaneIsPerfectAndElsewhereGood) {
         std::vector<engine::Node*> fresh = newWords(piano());
         ASSERT_EQ(fresh.size(), 1u) << c.y;
         EXPECT_EQ(fresh.front()->pictureName(), c.perfect ? kPerfect : kGood) << c.y;
-        EXPECT_EQ(fresh.front()->position(), keyWorld(n)) << c.y;
+        EXPECT_NEAR(worldOf(fresh.front()).x, keyWorld(n).x, 0.01) << c.y;
+        EXPECT_NEAR(worldOf(fresh.front()).y, keyWorld(n).y, 0.01) << c.y;
+        engine::Node* lanes = lane(n)->parent();
+        EXPECT_EQ(fresh.front()->parent(), lanes->parent());
+        EXPECT_LT(fresh.front()->localZ(), lanes->localZ()) << "words go under the falling notes";
         EXPECT_EQ(keyFlash(n), c.perfect ? "3/gangqin/ui/disehuang.png" : "3/gangqin/ui/diselv.png") << c.y;
         EXPECT_EQ(this->played("3/yinfu"), soundsBefore + 1) << c.y;
         EXPECT_EQ(piano()->getHitCount(), hits);

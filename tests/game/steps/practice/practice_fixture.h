@@ -42,11 +42,14 @@ protected:
         game->tap(automation::Harness::centreOf(*nextButton()));
     }
 
-    // The judgement words on a game, by picture.
+    // The judgement words on a game, by picture: anywhere below it, as a game draws them under
+    // its pieces.
     static std::vector<engine::Node*> words(const engine::Node* view, const std::string& picture) {
         std::vector<engine::Node*> found;
-        for (engine::Node* child : view->children())
+        for (engine::Node* child : view->children()) {
             if (child->pictureName() == picture) found.push_back(child);
+            for (engine::Node* deeper : words(child, picture)) found.push_back(deeper);
+        }
         return found;
     }
     // The words shown by the touch just ended: they have not begun to pop yet.
@@ -56,6 +59,12 @@ protected:
             for (engine::Node* word : words(view, picture))
                 if (word->scale() == 0) found.push_back(word);
         return found;
+    }
+    // Where a word shows and how large, in window units.
+    static engine::Vec2 worldOf(const engine::Node* word) { return word->parent()->toWorld(word->position()); }
+    static float worldScale(const engine::Node* word) {
+        const engine::Node* p = word->parent();
+        return word->scale() * (p->toWorld(engine::Vec2(1, 0)) - p->toWorld(engine::Vec2(0, 0))).length();
     }
     static constexpr const char* kPerfect = "3/gangqin/ui/perfect.png";
     static constexpr const char* kGood = "3/gangqin/ui/good.png";
