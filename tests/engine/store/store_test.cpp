@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,53 @@ TEST_F(StoreTest, AWriteIsOnDiskWhenTheSetterReturnsEvenIfTheProcessIsKilled) {
     ASSERT_TRUE(store_.open(file_));
     EXPECT_TRUE(store_.getBool("yinsi_agree"));
     EXPECT_EQ(store_.getInt("language"), 5);
+}
+
+// Killed at any moment while it writes, the store keeps every write it acknowledged and opens
+// clean. A few rounds here; scripts/soak.sh runs hundreds (SPOTLIGHT_SOAK_ROUNDS).
+TEST_F(StoreTest, KilledMidWriteItKeepsEveryAcknowledgedWrite) {
+    const char* soak = std::getenv("SPOTLIGHT_SOAK_ROUNDS");
+    const int rounds = soak ? std::max(1, std::atoi(soak)) : 4;
+    int32_t acknowledged = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(acks[0]);
+            Store store;
+            if (!store.open(file_)) _exit(3);
+            for (int32_t n = store.getInt("achievementNum") + 1;; ++n) {
+                store.setInt("achievementNum", n);
+                store.setInt("dailyNum", n);
+                if (write(acks[1], &n, sizeof n) != sizeof n) _exit(4);
+            }
+        }
+        close(acks[1]);
+        // Killed after a different number of writes each round, mid-write or between two.
+        const int before = 5 + round * 7 % 23;
+        int32_t n = 0;
+        for (int i = 0; i < before && read(acks[0], &n, sizeof n) == sizeof n; ++i) acknowledged = n;
+        kill(child, SIGKILL);
+        while (read(acks[0], &n, sizeof n) == sizeof n) acknowledged = n;  // what it said before dying
+        close(acks[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        log_.clear();
+        ASSERT_TRUE(store_.open(file_));
+        EXPECT_TRUE(log_.empty()) << log_.front();  // no wreck moved aside
+        const int32_t kept = store_.getInt("achievementNum");
+        EXPECT_GE(kept, acknowledged);
+        EXPECT_LE(kept, acknowledged + 1);  // at most the write it was killed in
+        // Writes land in the order they were made: the second key is never ahead of the first.
+        const int32_t second = store_.getInt("dailyNum");
+        EXPECT_TRUE(second == kept || second == kept - 1) << second << " after " << kept;
+        store_.close();
+    }
+    EXPECT_FALSE(fs::exists(file_ + ".corrupt-1"));
 }
 
 TEST_F(StoreTest, OpeningUsesTheWriteAheadJournal) {
