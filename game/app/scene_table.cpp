@@ -7,6 +7,7 @@
 #include "game/app/side_service_hooks.h"
 #include "game/rewards/trophy_view.h"
 #include "game/state/data_manager.h"
+#include "game/steps/face_care/mask_view.h"
 #include "game/steps/makeup/make_up_view.h"
 #include "game/steps/practice/practice_view.h"
 #include "game/steps/training/train_view.h"
@@ -35,7 +36,7 @@ constexpr SceneRow kScenes[] = {
     {SCENE_LOGO,        build<LogoView>,     false, true,  false, kBg,  false, false, false, false},
     {SCENE_HOME,        buildHome,           false, true,  false, kBg,  false, false, false, false},
     {SCENE_MAP,         build<MapView>,      true,  false, false, kBg,  true,  false, true,  false},
-    {SCENE_FACE_CARE,   nullptr,             true,  true,  false, kBg,  true,  true,  true,  false},
+    {SCENE_FACE_CARE,   build<MaskView>,     true,  true,  false, kBg,  true,  true,  true,  false},
     {SCENE_TRAINING,    build<TrainView>,    true,  true,  false, kBg,  true,  false, true,  false},
     {SCENE_PRACTICE,    build<PracticeView>, true,  true,  false, kBg1, true,  true,  true,  false},
     {SCENE_MAKEUP,      build<MakeUpView>,   true,  true,  true,  kBg,  true,  false, true,  false},
