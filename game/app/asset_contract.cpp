@@ -14,6 +14,7 @@ std::span<const ContractTable> assetContract() {
         {"training", trainingAssets()},
         {"face care", faceCareAssets()},
         {"makeup", makeupAssets()},
+        {"outfit", outfitAssets()},
     };
     return kTables;
 }

@@ -103,3 +103,4 @@ std::span<const ContractRow> practiceAssets();     // game/steps/practice/practi
 std::span<const ContractRow> trainingAssets();     // game/steps/training/training_assets.cpp
 std::span<const ContractRow> faceCareAssets();     // game/steps/face_care/face_care_assets.cpp
 std::span<const ContractRow> makeupAssets();       // game/steps/makeup/makeup_assets.cpp
+std::span<const ContractRow> outfitAssets();       // game/steps/outfit/outfit_assets.cpp

@@ -188,3 +188,8 @@ def eyes(look: Look = Look()) -> str:
 def bangs(look: Look = Look()) -> str:
     """The hair over her forehead with the star clip, scale 1 around the centre of her face."""
     return _bangs(look)
+
+
+def mouth(look: Look = Look()) -> str:
+    """Her nose and mouth, scale 1 around the centre of her face."""
+    return _mouth(look)
