@@ -9,6 +9,8 @@
 #include "game/state/data_manager.h"
 #include "game/steps/face_care/mask_view.h"
 #include "game/steps/makeup/make_up_view.h"
+#include "game/steps/outfit/dress_up_view.h"
+#include "game/steps/outfit/show_view.h"
 #include "game/steps/practice/practice_view.h"
 #include "game/steps/training/train_view.h"
 
@@ -40,8 +42,8 @@ constexpr SceneRow kScenes[] = {
     {SCENE_TRAINING,    build<TrainView>,    true,  true,  false, kBg,  true,  false, true,  false},
     {SCENE_PRACTICE,    build<PracticeView>, true,  true,  false, kBg1, true,  true,  true,  false},
     {SCENE_MAKEUP,      build<MakeUpView>,   true,  true,  true,  kBg,  true,  false, true,  false},
-    {SCENE_DRESSUP,     nullptr,             true,  true,  true,  kBg,  true,  false, true,  false},
-    {SCENE_SHOW,        nullptr,             true,  true,  false, kBg,  true,  false, true,  false},
+    {SCENE_DRESSUP,     build<DressUpView>,  true,  true,  true,  kBg,  true,  false, true,  false},
+    {SCENE_SHOW,        build<ShowView>,     true,  true,  false, kBg,  true,  false, true,  false},
     {SCENE_TROPHY,      build<TrophyView>,   true,  true,  true,  kBg,  true,  false, true,  true},
 };
 // clang-format on

@@ -25,6 +25,16 @@ Vec2 outOfSight(Size window) { return {-window.width, -window.height}; }
 std::span<const SaveFaceView::Piece> SaveFaceView::pieces() {
     static constexpr Piece kPieces[] = {
         {kLensKey, &SaveFaceView::addMakeUpYanJing},
+        {"toufa", &SaveFaceView::addTouFa},
+        {"toushi", &SaveFaceView::addTouShi},
+        {"erhuan", &SaveFaceView::addErHuan},
+        {"xianglian", &SaveFaceView::addXiangLian},
+        {"xiezi", &SaveFaceView::addXieZi},
+        {"shouchi", &SaveFaceView::addShouChi},
+        {"show_shouchi", &SaveFaceView::addShowShouChi},
+        {"lianyiqun", &SaveFaceView::addLianYiQun},
+        {"shangyi", &SaveFaceView::addShangYi},
+        {"xiayi", &SaveFaceView::addXiaYi},
     };
     return kPieces;
 }

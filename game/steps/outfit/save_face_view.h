@@ -15,6 +15,7 @@
 #include "engine/media/render_texture.h"
 #include "game/views/drop_view.h"
 
+class DataManager;
 class ListIconView;
 
 class SaveFaceView : public DropView {
@@ -23,6 +24,24 @@ public:
     // a number below 1). effect adds the sparkle; a call with the tapped icon is the same as one
     // with the effect.
     void addMakeUpYanJing(bool effect, ListIconView* icon);
+    // Hair fills the front holder and, for the long styles only, the one behind her.
+    void addTouFa(bool effect, ListIconView* icon);
+    void addTouShi(bool effect, ListIconView* icon);
+    void addErHuan(bool effect, ListIconView* icon);
+    void addXiangLian(bool effect, ListIconView* icon);
+    void addXieZi(bool effect, ListIconView* icon);
+    void addShouChi(bool effect, ListIconView* icon);
+    // The microphone as it looks on the stage.
+    void addShowShouChi(bool effect, ListIconView* icon);
+    // She wears a dress or a top with a bottom, never both: a dress takes the top and bottom
+    // off, a top or a bottom takes the dress off and brings item 1 of the other half.
+    void addLianYiQun(bool effect, ListIconView* icon);
+    void addShangYi(bool effect, ListIconView* icon);
+    void addXiaYi(bool effect, ListIconView* icon);
+
+    // The rebuild whose key is key, as the piece's own operation would do it; false for a key of
+    // no piece.
+    bool addPiece(std::string_view key, bool effect, ListIconView* icon);
 
     // The rebuild whose key is key, with the sparkle; a key of no piece does nothing.
     void addListIcon(std::string_view key);
@@ -54,4 +73,24 @@ protected:
     // The rebuild of a piece with one picture: empties holder, puts prefix N ".png" at its centre
     // for N of 1 or more, and sparkles when asked. False when nothing was put in.
     bool addPiecePicture(engine::Node* holder, std::string_view prefix, int32_t n, bool effect);
+
+    // The dress-up and show screens: the background and the layout with the girl, its timeline
+    // looping. False without the girl's layout.
+    bool loadGirlLayouts(const char* background, const char* ui);
+    // Everything she wears, rebuilt without sparkles: the made-up face, then each piece in the
+    // order the screens build them; microphone is the hand-held one of the screen.
+    void addOutfit(AddPiece microphone);
+
+private:
+    // The holder a rebuild fills, or none when there is nothing more to do: no such holder, or a
+    // tapped icon, which goes the way of the piece's key with the sparkle.
+    engine::Node* rebuildHolder(std::string_view holder, std::string_view key, ListIconView* icon);
+    // One rebuild of a simple piece: the icon route, then the picture of the current number.
+    void addSimplePiece(std::string_view key, std::string_view prefix, int32_t n, bool effect, ListIconView* icon);
+    // Dress 10 is worn with the second pose of her arms; everything else with the first.
+    void setArms(int32_t dress);
+    // A top or a bottom: the dress comes off and, when the other half is missing, its item 1
+    // comes on with a sparkle.
+    void addHalf(std::string_view key, std::string_view prefix, int32_t n, bool effect, ListIconView* icon,
+                 int32_t (DataManager::*otherGet)() const, void (DataManager::*otherSet)(int32_t), AddPiece addOther);
 };

@@ -14,6 +14,8 @@
 #include "game/app/button_layer.h"
 #include "game/app/main_layer.h"
 #include "game/app/screen_manager.h"
+#include "game/steps/outfit/dress_up_tool_view.h"
+#include "game/steps/outfit/dress_up_view.h"
 #include "game/steps/practice/practice_view.h"
 #include "tests/support/shell_fixture.h"
 
@@ -32,12 +34,25 @@ void startPiano() {
     if (auto* practice = dynamic_cast<PracticeView*>(MainLayer::getInstance()->getUINode())) practice->addGangQin();
 }
 
+// A kind chosen: its list slides in and the kind buttons slide left to make room.
+void openDressUpList() {
+    auto* dressUp = dynamic_cast<DressUpView*>(MainLayer::getInstance()->getUINode());
+    if (!dressUp || !dressUp->getToolView()) return;
+    DressUpToolView* tools = dressUp->getToolView();
+    tools->setClickNode(tools->getUINode()->childByName("tool")->childByName("tool1")->childByName("toufa"));
+    tools->onToolClick({});
+}
+
 const PlayArea kPlayAreas[] = {
     {"training's dotted paths", SCENE_TRAINING,
      {"**/@TrainView/*/tishi1/*", "**/@TrainView/*/tishi3/*", "**/@TrainView/*/tishi4/*",
       "**/@TrainView/*/tishi5/*", "**/@TrainView/*/tishi6/*"}},
     {"dance circles, rings included", SCENE_PRACTICE, {"**/@PracticeTiaoWuQuanView/quan"}, 30},
     {"piano keys", SCENE_PRACTICE, {"**/@PracticeGangQinView/*/gangqin/*/gege"}, 0, startPiano},
+    {"dress-up kind buttons", SCENE_DRESSUP, {"**/@DressUpToolView/*/tool/tool1/*"}},
+    {"dress-up list and the kind buttons beside it", SCENE_DRESSUP,
+     {"**/@DressUpToolView/*/tool/tool1/*", "**/@DressUpListView/*/quyu"}, 0, openDressUpList},
+    {"the girl on the stage", SCENE_SHOW, {"**/@ShowView/*/girl"}},
 };
 
 struct ScreenShape {

@@ -20,7 +20,7 @@ TEST_F(SceneRows, EachScreenStartsWithTheBarItsRowGives) {
         {SCENE_HOME, false, false, true, "HomeView"},   {SCENE_MAP, true, false, false, "MapView"},
         {SCENE_FACE_CARE, true, false, true, "MaskView"}, {SCENE_TRAINING, true, false, true, "TrainView"},
         {SCENE_PRACTICE, true, false, true, "PracticeView"}, {SCENE_MAKEUP, true, true, true, "MakeUpView"},
-        {SCENE_DRESSUP, true, true, true, ""},          {SCENE_SHOW, true, false, true, ""},
+        {SCENE_DRESSUP, true, true, true, "DressUpView"}, {SCENE_SHOW, true, false, true, "ShowView"},
         {SCENE_TROPHY, true, true, true, "TrophyView"}, {3, false, false, false, ""},
     };
     launchToHome();
