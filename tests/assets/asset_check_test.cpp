@@ -14,6 +14,7 @@
 
 #include "game/app/asset_check.h"
 #include "game/app/asset_contract.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -72,10 +73,6 @@ constexpr ContractTable kTables[] = {{"test", kRows}};
 class AssetCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("spotlight-assets-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         // A pack that holds the contract, spread over the search paths as a real one is.
         write("common/bar.png", pngHeader(10, 10));
         for (int i = 1; i <= 3; ++i) write("common/icons/" + std::to_string(i) + ".png", pngHeader(72, 72));
@@ -94,12 +91,7 @@ protected:
                                               {"type": "Node", "name": "holder",
                                                "children": [{"type": "Node", "name": "b", "tag": 1}]})"));
     }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void write(const std::string& path, const std::string& bytes) {
-        fs::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path, std::ios::binary) << bytes;
-    }
+    void write(const std::string& path, const std::string& bytes) { dir_.put(path, bytes); }
 
     AssetCheckResult check() { return checkAssetPack(root_.string(), kTables); }
 
@@ -111,7 +103,8 @@ protected:
         return out;
     }
 
-    fs::path root_;
+    TempDir dir_{"spotlight-assets"};
+    fs::path root_ = dir_.path();
 };
 
 TEST_F(AssetCheck, AcceptsAPackThatHoldsEveryRow) {

@@ -6,6 +6,7 @@
 #include "apps/spotlight/automation/harness.h"
 #include "apps/spotlight/automation/script_runner.h"
 #include "engine/store/store.h"
+#include "tests/support/temp_dir.h"
 
 namespace automation {
 namespace {
@@ -36,8 +37,8 @@ TEST(HarnessStore, EachHarnessStartsWithAnEmptyStoreOfItsOwn) {
 }
 
 TEST(HarnessStore, AGivenDataDirectoryKeepsItsProgressAcrossRuns) {
-    char pattern[] = "/tmp/spotlight-keep-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    TempDir dir("spotlight-keep");
+    std::string pattern = dir.str();
     {
         Harness first({.dataDir = pattern});
         first.storeBool("yinsi_agree", true);
@@ -46,7 +47,6 @@ TEST(HarnessStore, AGivenDataDirectoryKeepsItsProgressAcrossRuns) {
         Harness second({.dataDir = pattern});
         EXPECT_TRUE(second.store().getBool("yinsi_agree"));
     }
-    std::filesystem::remove_all(pattern);
 }
 
 struct RunFault {

@@ -14,19 +14,14 @@
 #include "engine/media/recording_audio.h"
 #include "engine/store/store.h"
 #include "game/state/local_manager.h"
+#include "tests/support/temp_dir.h"
 
 class ShellTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/spotlight-shell-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir = pattern;
-        open();
-    }
+    void SetUp() override { open(); }
     void TearDown() override {
         LocalManager::setWriteObserver(nullptr);
         game.reset();
-        std::filesystem::remove_all(dataDir);
     }
     // A new run of the app on the same store.
     void restart() {
@@ -74,7 +69,8 @@ protected:
         LocalManager::setWriteObserver([this](std::string_view key) { written.emplace_back(key); });
     }
 
-    std::string dataDir;
+    TempDir tempDir{"spotlight-shell"};
+    std::string dataDir = tempDir.str();
     std::unique_ptr<automation::Harness> game;
     std::vector<std::string> written;
 };

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
@@ -17,29 +19,17 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/spotlight-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
         files().reset();
         files().setRoot((root_ / "pack").string());
-        previousSink_ = engine::setLogSink([this](std::string_view line) { log_.emplace_back(line); });
     }
-    void TearDown() override {
-        engine::setLogSink(previousSink_);
-        files().reset();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { files().reset(); }
     static Files& files() { return Files::instance(); }
-    std::string put(const std::string& relative, const std::string& bytes) {
-        fs::path p = root_ / relative;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
-    }
+    std::string put(const std::string& relative, const std::string& bytes) { return dir_.put(relative, bytes).string(); }
 
-    fs::path root_;
-    std::vector<std::string> log_;
-    engine::LogSink previousSink_;
+    TempDir dir_{"spotlight-files"};
+    fs::path root_ = dir_.path();
+    LogCapture capture_;
+    std::vector<std::string>& log_ = capture_.lines();
 };
 
 struct Lookup {

@@ -5,18 +5,15 @@
 
 #include "engine/core/log.h"
 #include "engine/io/plist.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
 
 class PlistTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = setLogSink([this](std::string_view line) { logs_.emplace_back(line); });
-    }
-    void TearDown() override { setLogSink(previous_); }
-    std::vector<std::string> logs_;
-    LogSink previous_;
+    LogCapture capture_;
+    std::vector<std::string>& logs_ = capture_.lines();
 };
 
 TEST_F(PlistTest, ALanguageFileIsAnArrayOfDictionariesWithIdAndInfo) {

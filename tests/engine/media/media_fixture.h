@@ -17,6 +17,8 @@
 #include "engine/media/texture_cache.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::testing {
 
@@ -25,17 +27,12 @@ protected:
     static constexpr int kWidth = 160, kHeight = 120;
 
     void SetUp() override {
-        previousSink_ = setLogSink([this](std::string_view line) { logs_.emplace_back(line); });
         Director::instance().reset();
         InputDispatcher::instance().reset();
         Director::instance().setWindowSize({float(kWidth), float(kHeight)});
         ASSERT_TRUE(RenderDevice::instance().openHeadless(kWidth, kHeight));
         scene_ = Scene::create();
         Director::instance().runScene(scene_);
-        pack_ = std::filesystem::temp_directory_path() /
-                ("media-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(pack_);
         Files::instance().reset();
         Files::instance().setRoot(pack_.string());
     }
@@ -46,9 +43,6 @@ protected:
         TextureCache::instance().clear();
         RenderDevice::instance().close();
         Files::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(pack_, ec);
-        setLogSink(previousSink_);
     }
 
     static void frames(int n) {
@@ -82,16 +76,13 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
-    bool logged(const std::string& part) const {
-        for (const auto& line : logs_)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return capture_.count(part) > 0; }
 
     Scene* scene_ = nullptr;
-    std::filesystem::path pack_;
-    std::vector<std::string> logs_;
-    LogSink previousSink_;
+    ::TempDir packDir_{"media-test"};
+    std::filesystem::path pack_ = packDir_.path();
+    ::LogCapture capture_;
+    std::vector<std::string>& logs_ = capture_.lines();
 };
 
 }  // namespace engine::testing

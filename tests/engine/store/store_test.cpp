@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::Store;
@@ -23,18 +25,8 @@ namespace {
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/spotlight-store-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        file_ = (dir_ / Store::kFileName).string();
-        previousSink_ = engine::setLogSink([this](std::string_view line) { log_.emplace_back(line); });
-    }
-    void TearDown() override {
-        store_.close();
-        engine::setLogSink(previousSink_);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { file_ = (dir_ / Store::kFileName).string(); }
+    void TearDown() override { store_.close(); }
     void writeFile(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
@@ -43,11 +35,12 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path dir_;
+    TempDir tempDir_{"spotlight-store"};
+    fs::path dir_ = tempDir_.path();
     std::string file_;
     Store store_;
-    std::vector<std::string> log_;
-    engine::LogSink previousSink_;
+    LogCapture capture_;
+    std::vector<std::string>& log_ = capture_.lines();
 };
 
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/paint/draw_manager.h"
 #include "tests/game/paint/paint_pictures.h"
+#include "tests/support/log_capture.h"
 
 using namespace paint_test;
 using engine::Vec2;
@@ -127,12 +128,14 @@ TEST_P(RefusedPainting, PaintsNothingAndSaysSoOnce) {
     auto sprite = faceSprite(bare);
     engine::Texture* first = sprite->texture();
     std::vector<std::string> lines;
-    auto previous = engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    dm_->onDrawBegan({2.5f, 2.5f});
-    for (int step = 0; step < 4; ++step)
-        dm_->onDrawImage(sprite.get(), {2.5f + 2 * step, 6.5f}, bare, paint, DRAWTYPE(c.type), c.radius, true);
-    dm_->onDrawEnd();
-    engine::setLogSink(previous);
+    {
+        LogCapture capture;
+        dm_->onDrawBegan({2.5f, 2.5f});
+        for (int step = 0; step < 4; ++step)
+            dm_->onDrawImage(sprite.get(), {2.5f + 2 * step, 6.5f}, bare, paint, DRAWTYPE(c.type), c.radius, true);
+        dm_->onDrawEnd();
+        lines = capture.lines();
+    }
 
     EXPECT_EQ(sprite->texture(), first);
     const engine::Image* work = dm_->getInitImageIcon(bare);

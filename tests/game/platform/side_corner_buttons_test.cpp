@@ -22,6 +22,7 @@
 #include "game/promotion/app_manager.h"
 #include "game/promotion/app_view.h"
 #include "game/promotion/promotion_address.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -216,15 +217,6 @@ TEST_F(SideButtonsTest, TheBarsMoreGamesButtonOpensTheWall) {
 
 class ScreenshotTest : public SideButtonsTest {
 protected:
-    void SetUp() override {
-        SideButtonsTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("spotlight-shot-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        SideButtonsTest::TearDown();
-    }
     void openPreview() {
         launchMap();
         ASSERT_TRUE(harness_.tap("**/@ButtonLayer/**/set_on"));
@@ -233,7 +225,8 @@ protected:
         harness_.wait(0.6);
         ASSERT_EQ(countOnUiLayer("PrintScreenView"), 1);
     }
-    fs::path dir_;
+    TempDir tempDir_{"spotlight-shot"};
+    fs::path dir_ = tempDir_.path();
 };
 
 TEST_F(ScreenshotTest, PhotoThenEmailWriteTheFileOnceAndHandItOverForEach) {

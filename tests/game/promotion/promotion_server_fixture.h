@@ -15,11 +15,11 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "game/promotion/promotion_address.h"
+#include "tests/support/log_capture.h"
 
 class PromotionServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        previousSink_ = engine::setLogSink([this](std::string_view line) { log_.emplace_back(line); });
         server_ = std::make_unique<DemoCatalogueServer>(engine::Files::locatePack() + "/promotion_demo");
         ASSERT_TRUE(server_->start());
         PromotionAddress::getInstance().setBaseAddress(server_->baseUrl());
@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override {
         PromotionAddress::getInstance().setBaseAddress("");
-        engine::setLogSink(previousSink_);
     }
     // The answers come from another thread: frames go by, a little real time between them, until
     // the game has them. Bounded, so a broken server fails the test instead of hanging it.
@@ -41,6 +40,6 @@ protected:
 
     automation::Harness harness_;
     std::unique_ptr<DemoCatalogueServer> server_;
-    std::vector<std::string> log_;
-    engine::LogSink previousSink_;
+    LogCapture capture_;
+    std::vector<std::string>& log_ = capture_.lines();
 };
