@@ -1,6 +1,5 @@
 #include "hosts/desktop/desktop_host.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,12 +9,14 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 
 #include "engine/actions/action.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/input/touch.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text.h"
@@ -23,6 +24,8 @@
 #include "engine/render/overlay.h"
 #include "game/platform/host.h"
 #include "game/platform/native_callbacks.h"
+#include "hosts/desktop/link_opener.h"
+#include "hosts/desktop/notice_board.h"
 #include "hosts/desktop/overlay_card.h"
 #include "hosts/script/host_methods.h"
 
@@ -42,25 +45,10 @@ constexpr LocaleLanguage kLocales[] = {
     {"id", 7}, {"ru", 8}, {"fr", 9}, {"ko", 10}, {"ja", 11}, {"th", 12},
 };
 
-// Opens a link without a shell: the link is one argument, never a command line.
-void openInBrowser(const std::string& link) {
-    if (link.rfind("http://", 0) != 0 && link.rfind("https://", 0) != 0) return;
-    pid_t pid = fork();
-    if (pid == 0) {
-        char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(link.c_str()), nullptr};
-        execvp("xdg-open", argv);
-        _exit(127);
-    }
-    if (pid > 0) {
-        // xdg-open returns at once; reap it so no zombie stays behind.
-        waitpid(pid, nullptr, 0);
-    }
-}
-
 // A new file for each picture in the user's pictures folder, named by the time it was taken, so
-// that a second photo never replaces the first. Empty when no folder can be made: the game then
-// writes nothing.
-std::string newPicturePath() {
+// that a second photo never replaces the first. Empty, with the folder in why, when the folder
+// cannot be made or written: the game then writes nothing.
+std::string newPicturePath(std::string& why) {
     namespace fs = std::filesystem;
     fs::path dir;
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) {
@@ -72,8 +60,9 @@ std::string newPicturePath() {
     }
     std::error_code error;
     fs::create_directories(dir, error);
-    if (!fs::is_directory(dir, error)) {
-        logf("desktop host: no pictures folder at %s", dir.string().c_str());
+    if (!fs::is_directory(dir, error) || access(dir.c_str(), W_OK) != 0) {
+        logf("desktop host: the pictures folder %s cannot be written", dir.string().c_str());
+        why = dir.string();
         return {};
     }
     char stamp[32] = "picture";
@@ -84,6 +73,32 @@ std::string newPicturePath() {
         file = dir / ("spotlight-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     return file.string();
 }
+
+// A path as a person reads it: the home folder as "~".
+std::string shortPath(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    if (home && *home && path.rfind(home, 0) == 0 && (path.size() == std::strlen(home) || path[std::strlen(home)] == '/'))
+        return "~" + path.substr(std::strlen(home));
+    return path;
+}
+
+// A file of the pack as an address a browser opens; spaces and the like escaped.
+std::string fileAddress(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            address += char(c);
+        } else {
+            address += '%';
+            address += kHex[c >> 4];
+            address += kHex[c & 15];
+        }
+    }
+    return address;
+}
+
+constexpr char kPolicyPage[] = "desktop/privacy.html";
 
 class DesktopHost : public Host {
 public:
@@ -117,18 +132,30 @@ public:
             std::printf("desktop host: exit\n");
             std::fflush(stdout);
             std::exit(0);
+        } else if (name == "showCommon" || name == "onCommon") {
+            board_.rating();
+        } else if (name == "onYinSiZhengCe") {
+            std::string page = Files::instance().fullPath(kPolicyPage);
+            openPage("Privacy policy", "Opening the privacy policy in your browser", page.empty() ? kPolicyPage : fileAddress(page));
         } else if (name == "onApp") {
             std::printf("desktop host: open app link %s\n", text.c_str());
-            openInBrowser(text);
+            // A catalogue's link is the outside world's: only a web address goes to the browser.
+            if (isWebAddress(text)) openPage("This app's page", "Opening the app's page in your browser", text);
+            else board_.address("This app's page", text);
         } else if (name == "getSDPictures") {
-            picture_ = newPicturePath();
+            std::string folder;
+            picture_ = newPicturePath(folder);
+            if (picture_.empty()) board_.notice("The picture could not be saved", shortPath(folder) + " cannot be written");
             return picture_;
         } else if (name == "savePrintScreen") {
             std::printf("desktop host: picture saved to %s\n", picture_.c_str());
+            if (written()) board_.notice("Saved to " + shortPath(picture_));
+            else board_.notice("The picture could not be saved", shortPath(picture_) + " was not written");
         } else if (name == "sendEmailPrintScreen") {
             std::printf("desktop host: picture to send by mail: %s\n", picture_.c_str());
+            if (written()) board_.notice("Shared", "the picture is " + shortPath(picture_));
+            else board_.notice("The picture could not be shared", shortPath(picture_) + " was not written");
         } else {
-            // The rate prompt and the pages: printed.
             std::printf("desktop host: %s\n", name.c_str());
         }
         std::fflush(stdout);
@@ -151,7 +178,12 @@ public:
         card_.frame(dt);
         updatePause();
         updateBanner();
+        board_.frame(dt);
+        for (const std::string& address : opener_.poll()) board_.address(titleOf(address), address);
     }
+
+    void setOpener(std::string program) { opener_.setProgram(std::move(program)); }
+    engine::Node* shownNotice() const { return board_.shown(); }
 
     void setWindowVisible(bool visible) {
         minimised_ = !visible;
@@ -161,6 +193,9 @@ public:
 
     void reset() {
         card_.reset();
+        board_.reset();
+        opener_.setProgram("xdg-open");
+        titles_.clear();
         if (paused_) {
             Director::instance().startLoop();
             Audio::instance().resume();
@@ -187,6 +222,24 @@ private:
             Director::instance().startLoop();
             Audio::instance().resume();
         }
+    }
+
+    // A page opens in the browser when there is one; otherwise its address is shown to copy.
+    void openPage(const std::string& title, const std::string& opening, const std::string& address) {
+        if (opener_.open(address)) {
+            titles_[address] = title;
+            board_.notice(opening);
+        } else {
+            board_.address(title, address);
+        }
+    }
+    std::string titleOf(const std::string& address) const {
+        auto it = titles_.find(address);
+        return it == titles_.end() ? "A page" : it->second;
+    }
+    bool written() const {
+        std::error_code error;
+        return !picture_.empty() && std::filesystem::is_regular_file(picture_, error);
     }
 
     void cardClosed(OverlayCard::Kind kind) {
@@ -222,6 +275,9 @@ private:
     }
 
     OverlayCard card_;
+    NoticeBoard board_;
+    LinkOpener opener_;
+    std::map<std::string, std::string> titles_;  // the title of each page being opened
     Ref<Node> banner_;
     std::string picture_;  // where the game was told to write the last picture
     bool bannerWanted_ = false, bannerLoaded_ = false;
@@ -257,3 +313,7 @@ void desktopHostFrame(float dt) { host().frame(dt); }
 void desktopHostWindowVisible(bool visible) { host().setWindowVisible(visible); }
 
 bool desktopHostPausesGame() { return host().paused(); }
+
+void desktopHostSetOpener(const char* program) { host().setOpener(program ? program : ""); }
+
+engine::Node* desktopHostNotice() { return host().shownNotice(); }

@@ -1,4 +1,4 @@
-#include "tests/support/shell_fixture.h"
+#include "tests/hosts/desktop_fixture.h"
 
 #include "engine/core/director.h"
 #include "engine/render/overlay.h"
@@ -10,35 +10,6 @@
 #include "tests/game/steps/practice/practice_fixture.h"
 
 namespace {
-
-// The game on the desktop host, as the play window runs it, from the map on.
-class DesktopHostTest : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        launchToHome();
-        homeToMap();
-        previous_ = Host::current();
-        installDesktopHost();
-    }
-    void TearDown() override {
-        engine::Overlay::instance().reset();
-        Host::install(previous_);
-        ShellTest::TearDown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            game->frames(1);
-            desktopHostFrame(1.0f / 60);
-        }
-    }
-    bool tapStation() {
-        bool tapped = game->tap("**/@MapView/root/level#4");
-        frames(30);
-        return tapped;
-    }
-    Host* previous_ = nullptr;
-};
 
 TEST_F(DesktopHostTest, TheBannerShowsOverTheGameWithoutTakingItsTouches) {
     SDKManager::showBanner();
