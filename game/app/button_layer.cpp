@@ -265,13 +265,16 @@ void ButtonLayer::onCommon(engine::MenuItemImage*) {
     press(common_.get());
 }
 
+// The reward buttons fold the bar behind the panel they open, so it is tidy when the panel closes.
 void ButtonLayer::onAchievement(engine::MenuItemImage*) {
+    onSetOff(nullptr);
     if (BaseView* panel = sideCreateAchievementView()) UiLayer::getInstance()->addSUINode(panel, ADD_UI_SCALE);
     click();
     press(achievement_.get());
 }
 
 void ButtonLayer::onCollection(engine::MenuItemImage*) {
+    onSetOff(nullptr);
     // The collection grows in by itself.
     if (BaseView* panel = sideCreateCollectionView()) UiLayer::getInstance()->addChild(panel);
     click();

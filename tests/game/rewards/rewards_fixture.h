@@ -23,6 +23,14 @@
 
 namespace rewards_test {
 
+// The first child of that name and tag.
+inline engine::Node* child(engine::Node* parent, const char* name, int tag) {
+    if (!parent) return nullptr;
+    for (engine::Node* c : parent->children())
+        if (c->name() == name && c->tag() == tag) return c;
+    return nullptr;
+}
+
 class RewardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,12 +84,6 @@ protected:
         int n = 0;
         for (const std::string& line : logs) n += line.find(what) != std::string::npos;
         return n;
-    }
-    static engine::Node* child(engine::Node* parent, const char* name, int tag) {
-        if (!parent) return nullptr;
-        for (engine::Node* c : parent->children())
-            if (c->name() == name && c->tag() == tag) return c;
-        return nullptr;
     }
 
     void open() {
