@@ -7,6 +7,8 @@
 
 void VideoLoadingView::onRun() {
     addGrayLayer();
+    // The panel's own action: a close that arrives first removes the panel and the wait with it.
+    run(engine::act::sequence({engine::act::delay(kWayOutSeconds), engine::act::call([this] { removeFromParent(); })}));
     auto* spinner = engine::Sprite::create("ministore/video_loading.png");
     if (!spinner) return;
     const engine::Size window = engine::Director::instance().windowSize();

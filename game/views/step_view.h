@@ -18,7 +18,7 @@
 #include <string>
 
 #include "game/app/reader_manager.h"
-#include "game/views/base_view.h"
+#include "game/views/drop_view.h"
 
 // How a UI layout's own timeline runs once it is loaded.
 enum class StepTimeline { kNone, kOnce, kLoop };
@@ -36,7 +36,9 @@ struct StepLayouts {
 // How a step ends: with the hearts on the view (or on a panel of it), or with the next button alone.
 enum class StepEnd { kHearts, kNextOnly };
 
-class StepView : public BaseView {
+// A drop view, so that the screens that dress the girl (makeup, dress-up, show), which lift her
+// pieces, stand on the same contract as the others.
+class StepView : public DropView {
 public:
     bool getIsStepComplete() const { return stepComplete_; }
 

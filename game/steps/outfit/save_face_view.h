@@ -13,12 +13,12 @@
 
 #include "engine/core/node.h"
 #include "engine/media/render_texture.h"
-#include "game/views/drop_view.h"
+#include "game/views/step_view.h"
 
 class DataManager;
 class ListIconView;
 
-class SaveFaceView : public DropView {
+class SaveFaceView : public StepView {
 public:
     // Each rebuild empties its holder and puts in the picture of the current number (nothing for
     // a number below 1). effect adds the sparkle; a call with the tapped icon is the same as one
