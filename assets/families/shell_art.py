@@ -57,16 +57,7 @@ def title_art(w, h):
             + svg.sparkle(w * 0.86, h * 0.62, h * 0.06) + svg.sparkle(w * 0.16, h * 0.66, h * 0.05))
 
 
-def framed_face(cx, cy, r, ring=6):
-    """Her face in a round frame; the frame cuts her long hair off, so her head needs no
-    shoulders under it. Used wherever a picture means "you", from the curtain to the map."""
-    clip = svg._id("framed_face", cx, cy, r)
-    defs, fill = svg.vgrad(tone("sky", 0), tone("pink", 0))
-    return (defs + svg.circle(cx, cy, r, fill)
-            + f'<defs><clipPath id="{clip}"><circle cx="{cx:g}" cy="{cy:g}" r="{r:g}"/></clipPath></defs>'
-            + f'<g clip-path="url(#{clip})">' + girl.head(cx, cy + r * 0.12, r / 150, girl.Look()) + "</g>"
-            + svg.circle(cx, cy, r, "none", OUTLINE, ring)
-            + svg.circle(cx, cy, r - ring, "none", WHITE, ring * 0.66, 'opacity="0.8"'))
+framed_face = girl.framed_face
 
 
 def star_portrait(cx, cy, r):

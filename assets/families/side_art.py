@@ -1,7 +1,7 @@
 """Pictures of the side services: the video lock badge and its panels, the trophies, the photo
 preview, and the promotion panels with their app slots."""
 
-from spotlight_assets import pack, svg
+from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE
 
 from _side_geometry import SLOT, TROPHIES, CUP, ROW
@@ -198,6 +198,11 @@ pack.picture(C + "apps/wan.png", doc(40, 40, svg.circle(20, 20, 16, tone("pink",
 
 pack.picture(C + "apps/tuichu_panel.png", doc(600, 780, svg.panel(10, 50, 580, 720, "lilac"),
                                               svg.ribbon(300, 56, 330, 76, "pink", "Leaving?")))
+# Before the terms are accepted no app is shown: the page says goodbye with her face instead.
+pack.picture(C + "apps/tuichu_goodbye.png", doc(
+    360, 300, svg.heart(62, 92, 52, "pink"), svg.heart(300, 70, 40, "pink"), svg.star(306, 232, 30, "yellow"),
+    svg.star(52, 236, 24, "yellow"), girl.framed_face(180, 150, 130), svg.sparkle(96, 30, 12, WHITE),
+    svg.sparkle(250, 286, 10, WHITE), svg.sparkle(340, 150, 9, WHITE)))
 pill_button("apps/tuichu_close.png", 230, 100, "mint", play_triangle(), "Play")
 pill_button("apps/tuichu_exit.png", 230, 100, "pink", door(), "Exit")
 

@@ -65,6 +65,12 @@ pack.layout(C + "apps/tuichu_shu.csb", L.root([
         text("title", "Before you go, try one of these!", (300, 640), 28),
     ]),
     L.node("gengduo", children=grid((190, 340, 490), (600, 420), play_badge=True)),
+    # Shown instead of the title and the apps while none may be asked for (before the terms are
+    # accepted), so the page looks whole without them.
+    L.node("goodbye", (340, 560), visible=False, children=[
+        L.sprite("picture", "apps/tuichu_goodbye.png", (0, 40)),
+        text("line", "See you soon!", (0, -150), 34),
+    ]),
     L.sprite("close", "apps/tuichu_close.png", (215, 235)),
     L.sprite("tuichu", "apps/tuichu_exit.png", (465, 235)),
 ]))

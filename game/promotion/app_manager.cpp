@@ -18,8 +18,6 @@ namespace {
 // A picture bigger than this is no icon; the decoder's own side limits apply after it.
 constexpr size_t kMaxPictureBytes = 2u << 20;
 
-bool consentGiven() { return engine::Store::instance().getBool(LocalManager::kConsentKey, false); }
-
 const std::string& pictureUrl(const AppCatalogueInfo& info, const APP_TYPE& app) {
     return info.activityPicture ? app.ac_image1 : app.app_image;
 }
@@ -46,13 +44,15 @@ void AppManager::reset() {
     ++generation_;
 }
 
+bool AppManager::mayAsk() const { return engine::Store::instance().getBool(LocalManager::kConsentKey, false); }
+
 void AppManager::addAppHttp(APP_CATALOGUE catalogue) {
     if (catalogue < 0 || catalogue >= APP_CATALOGUE_COUNT) return;
     Catalogue& c = catalogues_[catalogue];
     if (c.received || c.requesting) return;
     if (c.failures >= kMaxTries || engine::Director::instance().time() < c.retryAt) return;
     // The player has not accepted the privacy terms yet: nothing of the game leaves the device.
-    if (!consentGiven()) return;
+    if (!mayAsk()) return;
     const AppCatalogueInfo& info = kAppCatalogues[catalogue];
     const std::string url = PromotionAddress::getInstance().getUrl(info.path);
     if (url.empty()) {

@@ -19,6 +19,9 @@ public:
     static AppManager* getInstance();
     virtual ~AppManager() = default;
 
+    // Whether catalogues may be asked for at all: only once the privacy terms are accepted.
+    bool mayAsk() const;
+
     void addTuiChuAppHttp() { addAppHttp(APP_CATALOGUE_TUICHU); }
     void addXinAppHttp() { addAppHttp(APP_CATALOGUE_XIN); }
     void addHuoBaoAppHttp() { addAppHttp(APP_CATALOGUE_HUOBAO); }

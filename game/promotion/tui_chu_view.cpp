@@ -22,6 +22,13 @@ void TuiChuView::onRun() {
         addChild(panel);
         if (Node* slots = panel->childByName("gengduo"))
             for (Node* slot : slots->children()) slot->setVisible(false);
+        // Before the terms are accepted no app will ever come: the page says goodbye instead of
+        // offering apps it cannot show.
+        if (!AppManager::getInstance()->mayAsk()) {
+            if (Node* title = panel->childByName("panel") ? panel->childByName("panel")->childByName("title") : nullptr)
+                title->setVisible(false);
+            if (Node* goodbye = panel->childByName("goodbye")) goodbye->setVisible(true);
+        }
     }
     if (DataManager::getInstance()->getISAPPQUEST())
         fill();

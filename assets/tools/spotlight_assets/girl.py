@@ -193,3 +193,15 @@ def bangs(look: Look = Look()) -> str:
 def mouth(look: Look = Look()) -> str:
     """Her nose and mouth, scale 1 around the centre of her face."""
     return _mouth(look)
+
+
+def framed_face(cx, cy, r, ring=6):
+    """Her face in a round frame; the frame cuts her long hair off, so her head needs no
+    shoulders under it. Used wherever a picture means "you", from the curtain to the map."""
+    clip = svg._id("framed_face", cx, cy, r)
+    defs, fill = svg.vgrad(svg.tone("sky", 0), svg.tone("pink", 0))
+    return (defs + svg.circle(cx, cy, r, fill)
+            + f'<defs><clipPath id="{clip}"><circle cx="{cx:g}" cy="{cy:g}" r="{r:g}"/></clipPath></defs>'
+            + f'<g clip-path="url(#{clip})">' + head(cx, cy + r * 0.12, r / 150, Look()) + "</g>"
+            + svg.circle(cx, cy, r, "none", OUTLINE, ring)
+            + svg.circle(cx, cy, r - ring, "none", WHITE, ring * 0.66, 'opacity="0.8"'))

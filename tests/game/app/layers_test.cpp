@@ -31,6 +31,30 @@ TEST_F(Layers, BackOpensOneExitPanelAndBackWhileItIsOpenDoesNothing) {
     EXPECT_EQ(game->find("tuichu_view"), panel) << "the panel open is the one that stays";
 }
 
+// Before the terms are accepted no app can ever be shown on the exit panel, so it says goodbye
+// with her face instead of offering empty room; afterwards it offers apps as it always did.
+TEST_F(Layers, TheExitPanelBeforeConsentSaysGoodbyeInsteadOfOfferingApps) {
+    for (bool consent : {false, true}) {
+        SCOPED_TRACE(consent ? "after consent" : "before consent");
+        restart();
+        if (consent) {
+            launchToHome();
+        } else {
+            game->launch();
+            game->wait(1);
+        }
+        game->back();
+        game->wait(0.6);
+        ASSERT_NE(game->find("tuichu_view"), nullptr);
+        EXPECT_EQ(visible("tuichu_view/**/goodbye"), !consent);
+        EXPECT_EQ(visible("tuichu_view/**/panel/title"), consent);
+        for (engine::Node* slot : game->find("tuichu_view/**/gengduo")->children()) EXPECT_FALSE(slot->visible());
+        ASSERT_TRUE(game->tap("tuichu_view/**/close"));
+        game->wait(0.6);
+        EXPECT_EQ(exitPanels(*game), 0) << "the player stays";
+    }
+}
+
 TEST_F(Layers, ASecondFingerReachesNoScreenWhileADraggedCopyIsOnTheEffectLayer) {
     launchToHome();
     homeToMap();
