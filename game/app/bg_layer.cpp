@@ -9,7 +9,6 @@ LayerInstance<BgLayer> instance;
 }
 
 BgLayer* BgLayer::getInstance() { return instance.get(); }
-void BgLayer::resetInstance() { instance.reset(); }
 
 void BgLayer::onEnter() {
     Layer::onEnter();

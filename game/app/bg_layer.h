@@ -7,7 +7,6 @@
 class BgLayer : public engine::Layer {
 public:
     static BgLayer* getInstance();
-    static void resetInstance();
     void onEnter() override;
     void onExit() override;
     void onBackReleased();

@@ -25,7 +25,6 @@ void click() { SoundManager::getInstance()->onPlayEffect(kClick); }
 }  // namespace
 
 ButtonLayer* ButtonLayer::getInstance() { return instance.get(); }
-void ButtonLayer::resetInstance() { instance.reset(); }
 
 bool ButtonLayer::init() {
     if (!Layer::init()) return false;

@@ -15,7 +15,6 @@ public:
     static constexpr const char* kCollectionName = "collection";
 
     static ButtonLayer* getInstance();
-    static void resetInstance();
     bool init();
 
     void onRun();

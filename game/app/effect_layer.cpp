@@ -16,7 +16,6 @@ LayerInstance<EffectLayer> instance;
 }
 
 EffectLayer* EffectLayer::getInstance() { return instance.get(); }
-void EffectLayer::resetInstance() { instance.reset(); }
 
 Vec2 worldPositionOf(const Node* node) {
     if (!node) return {};

@@ -12,7 +12,6 @@ public:
     // After the pop-up panels (-4), before every listener bound to drawing order.
     static constexpr int kDragGuardPriority = -3;
     static EffectLayer* getInstance();
-    static void resetInstance();
 
     void onEnter() override;
     void onExit() override;

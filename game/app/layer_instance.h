@@ -3,6 +3,7 @@
 // given up (the process's scene keeps the layer anyway), dropped only by a new launch.
 
 #include "engine/core/object.h"
+#include "game/state/relaunch.h"
 
 template <class T>
 class LayerInstance {
@@ -23,7 +24,13 @@ public:
 
 private:
     static engine::Ref<T>& ref() {
-        static auto* r = new engine::Ref<T>();  // never destroyed: no layer dies at process exit
+        // Never destroyed: no layer dies at process exit. A relaunch drops the layer, and the
+        // next ask builds a fresh one.
+        static auto* r = [] {
+            auto* held = new engine::Ref<T>();
+            onRelaunch([held] { held->reset(); });
+            return held;
+        }();
         return *r;
     }
 };

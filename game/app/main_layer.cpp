@@ -7,7 +7,6 @@ LayerInstance<MainLayer> instance;
 }
 
 MainLayer* MainLayer::getInstance() { return instance.get(); }
-void MainLayer::resetInstance() { instance.reset(); }
 
 void MainLayer::addUINode(BaseView* node) {
     if (!node) return;

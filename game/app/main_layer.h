@@ -7,7 +7,6 @@
 class MainLayer : public engine::Layer {
 public:
     static MainLayer* getInstance();
-    static void resetInstance();
 
     void addUINode(BaseView* node);
     // The screen most recently added; none once it is gone.

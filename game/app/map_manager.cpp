@@ -1,9 +1,10 @@
 #include "game/app/map_manager.h"
 
 #include "game/state/local_manager.h"
+#include "game/state/relaunch.h"
 
 MapManager* MapManager::getInstance() {
-    static MapManager* instance = new MapManager();
+    static MapManager* instance = resetOnRelaunch(new MapManager());
     return instance;
 }
 

@@ -14,7 +14,6 @@ LayerInstance<MiniGameLayer> instance;
 }
 
 MiniGameLayer* MiniGameLayer::getInstance() { return instance.get(); }
-void MiniGameLayer::resetInstance() { instance.reset(); }
 
 void MiniGameLayer::setOtherLayersVisible(bool visible) {
     engine::Node* layers[] = {BgLayer::getInstance(), MainLayer::getInstance(), ButtonLayer::getInstance(),

@@ -8,7 +8,6 @@
 class MiniGameLayer : public engine::Layer {
 public:
     static MiniGameLayer* getInstance();
-    static void resetInstance();
 
     void addMiniGame(engine::Node* node);
     void removeMiniGame(engine::Node* node);

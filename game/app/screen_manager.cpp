@@ -15,6 +15,7 @@
 #include "game/platform/sdk_manager.h"
 #include "game/state/sound_manager.h"
 #include "game/views/head_manager.h"
+#include "game/state/relaunch.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ void emptyLayer(Node* layer) {
 }  // namespace
 
 ScreenManager* ScreenManager::getInstance() {
-    static ScreenManager* instance = new ScreenManager();
+    static ScreenManager* instance = resetOnRelaunch(new ScreenManager());
     return instance;
 }
 

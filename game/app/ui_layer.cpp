@@ -10,7 +10,6 @@ LayerInstance<UiLayer> instance;
 }
 
 UiLayer* UiLayer::getInstance() { return instance.get(); }
-void UiLayer::resetInstance() { instance.reset(); }
 
 void UiLayer::onRun() { setContentSize(engine::Director::instance().windowSize()); }
 

@@ -7,7 +7,6 @@
 class UiLayer : public BaseView {
 public:
     static UiLayer* getInstance();
-    static void resetInstance();
 
     void addHideBannerUI(engine::Node* node);
     void removeHideBannerUI(engine::Node* node);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/media/texture.h"
+#include "game/state/relaunch.h"
 
 using namespace engine;
 
@@ -23,8 +24,19 @@ int32_t toPixel(double v) { return int32_t(std::floor(std::clamp(v, -kFar, kFar)
 }  // namespace
 
 DrawManager* DrawManager::getInstance() {
-    static DrawManager* instance = new DrawManager();
+    static DrawManager* instance = resetOnRelaunch(new DrawManager());
     return instance;
+}
+
+void DrawManager::reset() {
+    shown_.clear();
+    unshown_ = false;
+    unshownSprite_.reset();
+    unshownImage_ = nullptr;
+    initImages_.clear();
+    drawImages_.clear();
+    initImage_ = nullptr;
+    drawImage_ = nullptr;
 }
 
 void DrawManager::onDrawBegan(Vec2 point) { lastPoint_ = point; }

@@ -28,6 +28,9 @@ public:
     // Forgets what was painted on the working picture of file. The sprite showing it keeps its
     // texture until its tool gives it a fresh one.
     void onClearDrawImage(const std::string& file);
+    // A new launch in the same process: the pictures are decoded afresh and nothing this run
+    // painted shows on the next.
+    void reset();
 
 private:
     DrawManager() = default;

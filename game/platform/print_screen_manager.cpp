@@ -6,11 +6,12 @@
 #include "game/app/main_layer.h"
 #include "game/app/ui_layer.h"
 #include "game/platform/sdk_manager.h"
+#include "game/state/relaunch.h"
 
 using namespace engine;
 
 PrintScreenManager* PrintScreenManager::getInstance() {
-    static PrintScreenManager* instance = new PrintScreenManager();
+    static PrintScreenManager* instance = resetOnRelaunch(new PrintScreenManager());
     return instance;
 }
 

@@ -12,6 +12,7 @@
 #include "game/promotion/app_catalogue_parser.h"
 #include "game/promotion/promotion_address.h"
 #include "game/state/local_manager.h"
+#include "game/state/relaunch.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int catalogueOfTag(std::string_view tag) {
 }  // namespace
 
 AppManager* AppManager::getInstance() {
-    static AppManager* instance = new AppManager();
+    static AppManager* instance = resetOnRelaunch(new AppManager());
     return instance;
 }
 

@@ -10,11 +10,12 @@
 #include "game/rewards/achievement_view.h"
 #include "game/state/local_manager.h"
 #include "game/views/list_icon_view.h"
+#include "game/state/relaunch.h"
 
 using namespace engine;
 
 AchievementManager* AchievementManager::getInstance() {
-    static AchievementManager* instance = new AchievementManager();
+    static AchievementManager* instance = resetOnRelaunch(new AchievementManager());
     return instance;
 }
 

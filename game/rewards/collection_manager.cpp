@@ -4,9 +4,10 @@
 
 #include "game/rewards/card_announcement.h"
 #include "game/state/local_manager.h"
+#include "game/state/relaunch.h"
 
 CollectionManager* CollectionManager::getInstance() {
-    static CollectionManager* instance = new CollectionManager();
+    static CollectionManager* instance = resetOnRelaunch(new CollectionManager());
     return instance;
 }
 

@@ -2,9 +2,10 @@
 
 #include "engine/core/clock_day.h"
 #include "game/state/local_manager.h"
+#include "game/state/relaunch.h"
 
 DailyManager* DailyManager::getInstance() {
-    static DailyManager* instance = new DailyManager();
+    static DailyManager* instance = resetOnRelaunch(new DailyManager());
     return instance;
 }
 

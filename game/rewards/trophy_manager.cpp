@@ -3,9 +3,10 @@
 #include "game/app/ui_layer.h"
 #include "game/rewards/trophy_open_view.h"
 #include "game/state/local_manager.h"
+#include "game/state/relaunch.h"
 
 TrophyManager* TrophyManager::getInstance() {
-    static TrophyManager* instance = new TrophyManager();
+    static TrophyManager* instance = resetOnRelaunch(new TrophyManager());
     return instance;
 }
 

@@ -1,7 +1,9 @@
 #include "game/state/data_manager.h"
 
+#include "game/state/relaunch.h"
+
 DataManager* DataManager::getInstance() {
-    static DataManager* instance = new DataManager();
+    static DataManager* instance = resetOnRelaunch(new DataManager());
     return instance;
 }
 

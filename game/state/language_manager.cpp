@@ -8,9 +8,10 @@
 #include "game/platform/sdk_manager.h"
 #include "game/state/language_table.h"
 #include "game/state/local_manager.h"
+#include "game/state/relaunch.h"
 
 LanguageManager* LanguageManager::getInstance() {
-    static LanguageManager* instance = new LanguageManager();
+    static LanguageManager* instance = resetOnRelaunch(new LanguageManager());
     return instance;
 }
 

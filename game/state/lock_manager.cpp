@@ -12,6 +12,7 @@
 #include "game/state/video_fail_view.h"
 #include "game/state/video_loading_view.h"
 #include "game/views/list_icon_view.h"
+#include "game/state/relaunch.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr float kOpenDelay = 0.2f;
 }  // namespace
 
 LockManager* LockManager::getInstance() {
-    static LockManager* instance = new LockManager();
+    static LockManager* instance = resetOnRelaunch(new LockManager());
     return instance;
 }
 

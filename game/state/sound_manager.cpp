@@ -4,13 +4,14 @@
 
 #include "engine/media/audio.h"
 #include "game/state/local_manager.h"
+#include "game/state/relaunch.h"
 
 namespace {
 engine::Audio& audio() { return engine::Audio::instance(); }
 }  // namespace
 
 SoundManager* SoundManager::getInstance() {
-    static SoundManager* instance = new SoundManager();
+    static SoundManager* instance = resetOnRelaunch(new SoundManager());
     return instance;
 }
 

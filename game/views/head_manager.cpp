@@ -7,6 +7,7 @@
 #include "game/app/effect_layer.h"
 #include "game/app/screen_manager.h"
 #include "game/views/opacity_state.h"
+#include "game/state/relaunch.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ Sprite* makeHand(const char* picture, const char* name, Vec2 anchor) {
 }  // namespace
 
 HeadManager* HeadManager::getInstance() {
-    static HeadManager* instance = new HeadManager();
+    static HeadManager* instance = resetOnRelaunch(new HeadManager());
     return instance;
 }
 
