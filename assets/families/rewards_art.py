@@ -121,7 +121,8 @@ pack.picture(C + "chengjiu/progress.png", doc(
     svg.rect(10, 5, 296, 8, 4, WHITE, extra='opacity="0.55"')))
 pack.picture(C + "chengjiu/close.png", doc(90, 90, svg.candy_button(45, 45, 82, 82, "pink",
                                                                   icon=svg.icon("close", 45, 42, 44))))
-pack.picture(C + "chengjiu/open_title.png", doc(460, 110, svg.ribbon(230, 55, 340, 80, "yellow", "New medal!")))
+# The pop-up's ribbon; its words are a text of the layout, in the player's language.
+pack.picture(C + "chengjiu/open_title.png", doc(460, 110, svg.ribbon(230, 55, 340, 80, "yellow")))
 
 
 # The rewards of the medals: things for her room, in the kinds and numbers the ladder names.

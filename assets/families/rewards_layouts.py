@@ -30,7 +30,9 @@ pack.layout(C + "chengjiu/chengjiu_open.csb", L.root(
     [L.sprite("guang", "jiangbei/guang.png", (340, 540))]
     + [L.sprite("chengjiu", f"chengjiu/jiangzhang{tag}.png", (340, 540), tag=tag, scale=1.4, visible=False)
        for tag, _pos in MEDAL_PLACES]
-    + [L.sprite("title", "chengjiu/open_title.png", (340, 840))]))
+    + [L.sprite("title", "chengjiu/open_title.png", (340, 840), children=[
+        L.node("label", (230, 58), type="BitmapText", text="New medal!", textId="new_medal", size=[300, 60],
+               anchor=[0.5, 0.5], fontSize=40, font="fonts/NotoSans-Bold.ttf")])]))
 
 # ---- card collection ----------------------------------------------------------------------------
 pack.layout(C + "collection.csb", L.root(
