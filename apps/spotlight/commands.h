@@ -6,3 +6,4 @@ int runPlay(int argc, char** argv);
 int runScript(int argc, char** argv);
 int runShot(int argc, char** argv);
 int runAssetsCheck(int argc, char** argv);
+int runTour(int argc, char** argv);

@@ -192,15 +192,16 @@ pack.picture(G + "ui/jindu_star.png", svg.doc(80, 80, svg.star(40, 40, 34, "yell
 # Shown at the small screen scale, about their own size: big enough to read at a glance over a
 # circle or a key, small enough not to hide the next one.
 
-def word(label, hue, size=70, w=300, h=120):
-    return svg.doc(w, h, svg.text(w / 2 + 3, h / 2 + 5, label, size, svg.tone(hue, 2), OUTLINE, size * 0.2),
-                   svg.text(w / 2, h / 2, label, size, svg.tone(hue, 1), OUTLINE, size * 0.2),
+# The word itself is a text the game puts over its sparkles, in the player's language and tinted
+# like the beat; the picture gives it a soft cloud of the beat's colour to stand on.
+def word(hue, w=300, h=120):
+    return svg.doc(w, h, svg.ellipse(w / 2, h / 2 + 4, w * 0.44, h * 0.34, svg.tone(hue, 0), extra='opacity="0.55"'),
                    svg.sparkle(24, 26, 14, WHITE), svg.sparkle(w - 26, h - 30, 11, WHITE))
 
 
-pack.picture(G + "ui/perfect.png", word("Perfect!", "yellow"))
-pack.picture(G + "ui/good.png", word("Good!", "mint"))
-pack.picture(G + "ui/miss.png", word("Miss", "sky", size=64, w=230))
+pack.picture(G + "ui/perfect.png", word("yellow"))
+pack.picture(G + "ui/good.png", word("mint"))
+pack.picture(G + "ui/miss.png", word("sky", w=230))
 
 
 def halo(size=320, rays=12):

@@ -13,8 +13,8 @@ C = "common/"
 # ---- small shared pictures ------------------------------------------------------------------
 pack.picture(C + "hei.png", doc(10, 10, svg.rect(0, 0, 10, 10, 0, "#241528")))
 pack.picture(C + "common/hui.png", doc(8, 8, svg.rect(0, 0, 8, 8, 0, "#2a1530", extra='opacity="0.55"')))
-pack.picture(C + "ads.png", doc(56, 24, svg.rect(2, 2, 52, 20, 8, tone("yellow"), OUTLINE, 2),
-                                svg.text(28, 12.5, "AD", 13, OUTLINE, None, weight="bold")))
+# The advert's mark: its word is a text over it (game_main), in the player's language.
+pack.picture(C + "ads.png", doc(84, 24, svg.rect(2, 2, 80, 20, 8, tone("yellow"), OUTLINE, 2)))
 # The home screen's twinkles pop up all over a pale sky and pink curtains, so they carry a soft
 # golden halo and a gold rim that read on both, around the white core of every sparkle.
 _halo_defs, _halo = svg.rgrad("#fff3b0", "#fff3b0", 0.5, 0.5)
@@ -45,13 +45,13 @@ def twinkles(w, h, n=14, seed=3):
 
 def title_art(w, h):
     """The game's name in candy letters; drawn at twice its size on screen (it rests at 0.49).
-    The lettering is sized by the narrower of the two measures, so a slim box keeps it whole."""
-    big, small = min(h * 0.46, w * 0.19), min(h * 0.12, w * 0.052)
+    The lettering is sized by the narrower of the two measures, so a slim box keeps it whole. The
+    name is the game's mark, the same in every language; the tagline on the ribbon is a text."""
+    big = min(h * 0.46, w * 0.19)
     return (svg.ribbon(w / 2, h * 0.74, w * 0.62, h * 0.22, "lilac")
             + svg.text(w / 2 + 6, h * 0.44 + 8, "Spotlight", big, tone("pink", 2), tone("pink", 2),
                        width=big * 0.26)
             + svg.text(w / 2, h * 0.44, "Spotlight", big, WHITE, OUTLINE, width=big * 0.22)
-            + svg.text(w / 2, h * 0.75, "a little star is born", small, WHITE, OUTLINE, width=small * 0.2)
             + svg.star(w * 0.1, h * 0.3, h * 0.14, "yellow", -12)
             + svg.star(w * 0.92, h * 0.22, h * 0.1, "yellow", 14)
             + svg.sparkle(w * 0.86, h * 0.62, h * 0.06) + svg.sparkle(w * 0.16, h * 0.66, h * 0.05))
@@ -154,10 +154,9 @@ pack.picture(C + "kaichang/stage.png", doc(
              tone("lilac", 0), OUTLINE, 4),
     "".join(svg.circle(STAGE_W / 2 + i * 75, 105, 8, "#fff7c9", OUTLINE, 2) for i in range(-7, 8))))
 # The notice line under the home screen is shown at a third of its size.
+# Its words are a text over it (the home screen's), in the player's language.
 pack.picture(C + "zhuyi.png", doc(
-    1800, 90, svg.rect(4, 4, 1792, 82, 41, WHITE, OUTLINE, 4, 'fill-opacity="0.8"'),
-    svg.text(900, 46, "Play a little, rest a little: take a break after half an hour of play", 46,
-             OUTLINE, None, weight="bold")))
+    1800, 90, svg.rect(4, 4, 1792, 82, 41, WHITE, OUTLINE, 4, 'fill-opacity="0.8"')))
 
 # ---- map -------------------------------------------------------------------------------------
 

@@ -10,31 +10,6 @@ C = "common/"
 PLUM = (106, 61, 109)
 
 
-def lines(x, top, *texts, size=24, step=34, gap_after_first=46):
-    """A heading and lines of text under it, centred on x, in the panel's plum."""
-    out, y = [], top
-    for i, t in enumerate(texts):
-        out.append(L.label("title" if i == 0 else f"line{i}", t, (x, y), 38 if i == 0 else size, color=PLUM))
-        y -= gap_after_first if i == 0 else step
-    return out
-
-
-def words(name, text_id, english, position, box, size=26, color=PLUM, **members):
-    """Words in the player's language, wrapped and shrunk into box, centred on position."""
-    return L.label(name, english, position, size, text_id=text_id, box=box, color=color, **members)
-
-
-BUTTON_FONT = "fonts/NotoSans-Bold.ttf"
-
-
-def button_label(text_id, english, w, h, position=None, box=None, size=None):
-    """A button's label: white candy letters ringed in plum, over the middle of a w x h button
-    picture (the button's own space), leaving room for its rim."""
-    return L.node("label", position or (w / 2, h / 2 + 3), type="BitmapText", text=english, textId=text_id,
-                  size=list(box or (w * 0.8, h * 0.56)), anchor=[0.5, 0.5], fontSize=size or round(h * 0.36),
-                  font=BUTTON_FONT)
-
-
 def background(picture):
     return L.root([L.sprite("bg", picture, (340, 512))])
 
@@ -51,7 +26,10 @@ pack.layout(C + "kaichang.csb", L.root([
     L.sprite("curtain_r", "kaichang/curtain_r.png", (CURTAIN_X[1], 0), anchor=(0.5, 0)),
     L.sprite("stage", "kaichang/stage.png", (340, 0), anchor=(0.5, 0)),
     L.sprite("girl", "kaichang/girl.png", (200, 0), anchor=(0.5, 0)),
-    L.sprite("title", "kaichang/title.png", (340, 840), scale=0.49),
+    # The tagline under the name is a text of the title, so it drops in and wiggles with it.
+    L.sprite("title", "kaichang/title.png", (340, 840), scale=0.49, children=[
+        L.button_label("title_tagline", "a little star is born", 1100, 440, position=(550, 112), box=(620, 70),
+                       font_size=52, name="tagline")]),
     L.sprite("start", "kaichang/start.png", (500, 430)),
     L.sprite("common", "kaichang/common.png", (500, 305)),
 ]))
@@ -86,17 +64,17 @@ pack.layout(C + "ditu.csb", L.document(
 pack.layout(C + "yinsizhengce_res/yinsi_view_shu.csb", L.root([
     L.sprite("sky", "yinsizhengce_res/sky.png", (340, 512)),
     L.sprite("di", "yinsizhengce_res/di.png", (340, 512), children=[
-        words("title", "consent_title", "Hello, grown-ups!", (280, 500), (460, 60), 38),
-        words("body", "consent_body", "Before your child plays, please read how we look after their privacy. "
+        L.words("title", "consent_title", "Hello, grown-ups!", (280, 500), (460, 60), 38),
+        L.words("body", "consent_body", "Before your child plays, please read how we look after their privacy. "
               "We collect as little as we can.", (280, 395), (440, 140), 26),
         L.sprite("yinsi_lianjie", "yinsizhengce_res/lianjie.png", (280, 270), children=[
-            words("label", "consent_link", "Read the privacy policy", (200, 29), (360, 40), 26,
+            L.words("label", "consent_link", "Read the privacy policy", (200, 29), (360, 40), 26,
                   color=(58, 120, 178)),
         ]),
         L.sprite("disagree", "yinsizhengce_res/disagree.png", (150, 130), children=[
-            button_label("disagree", "No, thanks", 230, 100)]),
+            L.button_label("disagree", "No, thanks", 230, 100)]),
         L.sprite("agree", "yinsizhengce_res/agree.png", (410, 130), children=[
-            button_label("agree", "I agree", 230, 100)]),
+            L.button_label("agree", "I agree", 230, 100)]),
     ]),
 ]))
 # The home screen shows the child tagged 1 and makes it pulse; tag 2 is the spare look.
@@ -104,9 +82,9 @@ PRIVACY_LABEL = dict(position=(106, 34), box=(118, 40))
 pack.layout(C + "yinsizhengce/yinsizhengce_shuping.csb", L.root([
     L.node("yinsizhengce", (340, 50), children=[
         L.sprite("button", "yinsizhengce/btn.png", tag=1, children=[
-            button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
+            L.button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
         L.sprite("button_alt", "yinsizhengce/btn_alt.png", tag=2, visible=False, children=[
-            button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
+            L.button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
     ]),
 ]))
 
@@ -124,8 +102,9 @@ pack.layout(C + "rateus/rateus.csb", L.document(
 pack.layout(C + "kefu/kefu_shu_btn.csb", L.root([L.sprite("kefu", "kefu/btn.png", (60, 960))]))
 pack.layout(C + "kefu/kefu_shu.csb", L.root([
     L.sprite("panel", "kefu/panel.png", (340, 512), children=[
-        *lines(260, 300, "We are here to help", "Ask a grown-up to write to us",
-               "from the game's page in the app store.", "We answer every message.", gap_after_first=70),
+        L.words("title", "support_title", "We are here to help", (260, 300), (420, 56), 36),
+        L.words("body", "support_body", "Ask a grown-up to write to us from the game's page in the app store. "
+                "We answer every message.", (260, 190), (420, 150), 24),
     ]),
     L.sprite("close", "kefu/close.png", (570, 700)),
 ]))

@@ -59,10 +59,11 @@ def round_button(path, size, hue, body):
                                                                    scale=size / 170))))
 
 
-def pill_button(path, w, h, hue, body, label):
+def pill_button(path, w, h, hue, body):
+    """A pill with its icon at the left; its label is a text in the room right of the icon
+    (side_layouts.pill_label)."""
     pack.picture(C + path, doc(w, h, svg.candy_button(w / 2, h / 2, w - 8, h - 8, hue,
-                                                      icon=at(h * 0.62, h / 2 - 3, body, scale=h / 150)),
-                               svg.text(w / 2 + h * 0.28, h / 2 - 4, label, h * 0.34)))
+                                                      icon=at(h * 0.62, h / 2 - 3, body, scale=h / 150))))
 
 
 # ---- the video lock ----------------------------------------------------------------------------
@@ -142,7 +143,7 @@ pack.picture(C + "jiangbei/bg.png", doc(
                          (x, 100 + 80 * (1 - ((x - 340) / 340) ** 2) * 0.5)],
                         tone(["pink", "yellow", "sky", "mint", "lilac"][i % 5]), OUTLINE, 3)
             for i, x in enumerate(range(40, 680, 60))),
-    svg.ribbon(340, 200, 360, 84, "lilac", "My trophies"),
+    svg.ribbon(340, 200, 360, 84, "lilac"),
     # two long shelves for the cups to stand on, and a soft carpet below
     svg.rect(40, 419, 600, 26, 10, tone("peach", 1), OUTLINE, 4),
     svg.rect(60, 445, 560, 12, 6, tone("peach", 2)),
@@ -158,7 +159,7 @@ for i in range(12):
                              extra=f'opacity="0.55" transform="rotate({a})"'))
 pack.picture(C + "jiangbei/guang.png", doc(520, 520, at(260, 260, *_rays, svg.circle(0, 0, 90, "#fffbe0",
                                                                                      extra='opacity="0.6"'))))
-pack.picture(C + "jiangbei/open_title.png", doc(460, 110, svg.ribbon(230, 55, 340, 80, "pink", "New trophy!")))
+pack.picture(C + "jiangbei/open_title.png", doc(460, 110, svg.ribbon(230, 55, 340, 80, "pink")))
 
 
 # ---- photo preview -----------------------------------------------------------------------------
@@ -174,10 +175,11 @@ pack.picture(C + "printscreen/card.png", doc(
     svg.star(40, 40, 26, "yellow", -12), svg.heart(462, 676, 36, "pink"),
     svg.sparkle(470, 40, 12, tone("yellow")), svg.sparkle(34, 680, 10, tone("pink"))))
 round_button("printscreen/close.png", 100, "pink", svg.icon("close", 0, 0, 100))
-pill_button("printscreen/photo.png", 220, 100, "mint", gallery(), "Keep")
-pill_button("printscreen/email.png", 220, 100, "sky", envelope(), "Send")
+pill_button("printscreen/photo.png", 220, 100, "mint", gallery())
+pill_button("printscreen/email.png", 220, 100, "sky", envelope())
 
 
+# Ribbons carry no words: their titles are texts over them, in the player's language.
 # ---- promotion panels --------------------------------------------------------------------------
 S = SLOT
 # The slot's frame is a ring with a clear middle: the app's picture is drawn just behind it.
@@ -197,27 +199,27 @@ pack.picture(C + "apps/wan.png", doc(40, 40, svg.circle(20, 20, 16, tone("pink",
                                      at(21, 20, play_triangle(), scale=0.42)))
 
 pack.picture(C + "apps/tuichu_panel.png", doc(600, 780, svg.panel(10, 50, 580, 720, "lilac"),
-                                              svg.ribbon(300, 56, 330, 76, "pink", "Leaving?")))
+                                              svg.ribbon(300, 56, 330, 76, "pink")))
 # Before the terms are accepted no app is shown: the page says goodbye with her face instead.
 pack.picture(C + "apps/tuichu_goodbye.png", doc(
     360, 300, svg.heart(62, 92, 52, "pink"), svg.heart(300, 70, 40, "pink"), svg.star(306, 232, 30, "yellow"),
     svg.star(52, 236, 24, "yellow"), girl.framed_face(180, 150, 130), svg.sparkle(96, 30, 12, WHITE),
     svg.sparkle(250, 286, 10, WHITE), svg.sparkle(340, 150, 9, WHITE)))
-pill_button("apps/tuichu_close.png", 230, 100, "mint", play_triangle(), "Play")
-pill_button("apps/tuichu_exit.png", 230, 100, "pink", door(), "Exit")
+pill_button("apps/tuichu_close.png", 230, 100, "mint", play_triangle())
+pill_button("apps/tuichu_exit.png", 230, 100, "pink", door())
 
 pack.picture(C + "apps/zhanshi_panel.png", doc(600, 700, svg.panel(10, 50, 580, 640, "sky"),
-                                               svg.ribbon(300, 56, 380, 76, "yellow", "You may like")))
+                                               svg.ribbon(300, 56, 380, 76, "yellow")))
 round_button("apps/btn_close.png", 96, "pink", svg.icon("close", 0, 0, 100))
-pill_button("apps/btn_more.png", 240, 100, "yellow", svg.icon("gamepad", 0, 0, 100), "More")
+pill_button("apps/btn_more.png", 240, 100, "yellow", svg.icon("gamepad", 0, 0, 100))
 
 pack.picture(C + "apps/wall_bg.png", doc(
     680, 1024, sky(680, 1024, "#c9ecff", "#e8fff3"), twinkles(680, 1024, 20, 41),
     svg.cloud(110, 200, 170, WHITE, 0.8), svg.cloud(560, 520, 190, WHITE, 0.7),
     svg.cloud(180, 860, 150, WHITE, 0.7)))
-pack.picture(C + "apps/wall_title.png", doc(480, 110, svg.ribbon(240, 55, 340, 80, "lilac", "More games")))
-pack.picture(C + "apps/xin_title.png", doc(300, 80, svg.ribbon(150, 40, 200, 58, "pink", "New!")))
-pack.picture(C + "apps/huobao_title.png", doc(360, 80, svg.ribbon(180, 40, 240, 58, "yellow", "Favourites")))
+pack.picture(C + "apps/wall_title.png", doc(480, 110, svg.ribbon(240, 55, 340, 80, "lilac")))
+pack.picture(C + "apps/xin_title.png", doc(300, 80, svg.ribbon(150, 40, 200, 58, "pink")))
+pack.picture(C + "apps/huobao_title.png", doc(360, 80, svg.ribbon(180, 40, 240, 58, "yellow")))
 round_button("apps/wall_close.png", 100, "pink", svg.icon("close", 0, 0, 100))
 
 

@@ -14,6 +14,19 @@ def text(name, words, position, size=26):
     return L.label(name, words, position, size, color=PLUM)
 
 
+def pill_label(text_id, english, w, h):
+    """The label of a side_art pill button: in the room right of its icon."""
+    left = h * 0.95
+    return L.button_label(text_id, english, w, h, position=((left + w - 14) / 2, h / 2 + 3),
+                          box=(w - 14 - left, h * 0.5))
+
+
+def ribbon_title(text_id, english, position, w, h, name="label"):
+    """The title on a ribbon of w x h drawn into a picture, centred on position (picture space)."""
+    return L.button_label(text_id, english, w, h, position=position, box=(w - 40, h * 0.7),
+                          font_size=round(h * 0.5), name=name)
+
+
 def slot(position, name="slot", play_badge=False):
     """An app's icon slot, sized like the icon it shows: the app's picture is put behind the
     frame by the code, over the placeholder; the app's name stands under it."""
@@ -31,14 +44,15 @@ def grid(xs, ys, **kw):
 # ---- the video lock's panels -------------------------------------------------------------------
 pack.layout(C + "ministore/videofail.csb", L.root([
     L.sprite("panel", "ministore/videofail_bg.png", (340, 512), children=[
-        text("title", "No video just now", (260, 250), 36),
-        text("line1", "Try again in a little while!", (260, 200), 26),
+        L.words("title", "video_fail_title", "No video just now", (260, 250), (440, 50), 36),
+        L.words("line1", "video_fail_body", "Try again in a little while!", (260, 196), (440, 44), 26),
     ]),
     L.sprite("ok", "ministore/ok.png", (340, 350)),
 ]))
 
 # ---- trophies ----------------------------------------------------------------------------------
-pack.layout(C + "jiangbei_bg.csb", L.root([L.sprite("bg", "jiangbei/bg.png", (340, 512))]))
+pack.layout(C + "jiangbei_bg.csb", L.root([L.sprite("bg", "jiangbei/bg.png", (340, 512), children=[
+    ribbon_title("trophies_title", "My trophies", (340, 827), 360, 84)])]))
 # Silhouettes first, so a won cup dragged over a grey place passes in front of it.
 pack.layout(C + "jiangbei.csb", L.root(
     [L.sprite("jiangbeihui", f"jiangbei/cup{tid}_hui.png", pos, tag=tid) for tid, _h, _e, pos in TROPHIES]
@@ -46,7 +60,8 @@ pack.layout(C + "jiangbei.csb", L.root(
 pack.layout(C + "jiangbei_open.csb", L.root(
     [L.sprite("guang", "jiangbei/guang.png", (340, 540), visible=False)]
     + [L.sprite("jiangbei", f"jiangbei/open{tid}.png", (340, 540), tag=tid) for tid, *_ in TROPHIES]
-    + [L.sprite("title", "jiangbei/open_title.png", (340, 840))]))
+    + [L.sprite("title", "jiangbei/open_title.png", (340, 840), children=[
+        ribbon_title("new_trophy", "New trophy!", (230, 57), 340, 80)])]))
 
 # ---- photo preview -----------------------------------------------------------------------------
 # "core" is the card's window: its size fixes the picture's, in the window's proportions.
@@ -55,31 +70,33 @@ pack.layout(C + "printscreen/printscreen.csb", L.root([
     L.node("png", (340, 564)),
     L.node("core", (340, 564), size=(428, 640), anchor=(0.5, 0.5)),
     L.sprite("close", "printscreen/close.png", (575, 905)),
-    L.sprite("photo", "printscreen/photo.png", (220, 120)),
-    L.sprite("email", "printscreen/email.png", (460, 120)),
+    L.sprite("photo", "printscreen/photo.png", (220, 120), children=[pill_label("photo_keep", "Keep", 220, 100)]),
+    L.sprite("email", "printscreen/email.png", (460, 120), children=[pill_label("photo_send", "Send", 220, 100)]),
 ]))
 
 # ---- promotion panels --------------------------------------------------------------------------
 pack.layout(C + "apps/tuichu_shu.csb", L.root([
     L.sprite("panel", "apps/tuichu_panel.png", (340, 512), children=[
-        text("title", "Before you go, try one of these!", (300, 640), 28),
+        ribbon_title("exit_title", "Leaving?", (300, 726), 330, 76, name="ribbon"),
+        L.words("title", "exit_body", "Before you go, try one of these!", (300, 640), (500, 46), 28),
     ]),
     L.node("gengduo", children=grid((190, 340, 490), (600, 420), play_badge=True)),
     # Shown instead of the title and the apps while none may be asked for (before the terms are
     # accepted), so the page looks whole without them.
     L.node("goodbye", (340, 560), visible=False, children=[
         L.sprite("picture", "apps/tuichu_goodbye.png", (0, 40)),
-        text("line", "See you soon!", (0, -150), 34),
+        L.words("line", "see_you_soon", "See you soon!", (0, -150), (460, 50), 34),
     ]),
-    L.sprite("close", "apps/tuichu_close.png", (215, 235)),
-    L.sprite("tuichu", "apps/tuichu_exit.png", (465, 235)),
+    L.sprite("close", "apps/tuichu_close.png", (215, 235), children=[pill_label("exit_stay", "Play", 230, 100)]),
+    L.sprite("tuichu", "apps/tuichu_exit.png", (465, 235), children=[pill_label("exit_leave", "Exit", 230, 100)]),
 ]))
 
 pack.layout(C + "apps/app_zhanshi_shu.csb", L.root([
     L.sprite("bg", "apps/zhanshi_panel.png", (340, 512), children=[
+        ribbon_title("you_may_like", "You may like", (300, 646), 380, 76),
         L.node("kuang_root", children=grid((150, 300, 450), (470, 290))),
         L.sprite("btn_close", "apps/btn_close.png", (560, 650)),
-        L.sprite("btn_more", "apps/btn_more.png", (300, 120)),
+        L.sprite("btn_more", "apps/btn_more.png", (300, 120), children=[pill_label("more", "More", 240, 100)]),
     ]),
 ]))
 
@@ -87,11 +104,14 @@ pack.layout(C + "apps/apps_bj_shu.csb", L.root([L.sprite("bg", "apps/wall_bg.png
 # "gundong" hangs from near the top: the new apps, then the rows of favourites that the code
 # adds below "gengduo" as the catalogue asks.
 pack.layout(C + "apps/apps_shu.csb", L.root([
-    L.sprite("title", "apps/wall_title.png", (340, 950)),
+    L.sprite("title", "apps/wall_title.png", (340, 950), children=[
+        ribbon_title("more_games", "More games", (240, 57), 340, 80)]),
     L.node("gundong", (0, 880), children=[
-        L.sprite("xin_title", "apps/xin_title.png", (340, -10)),
+        L.sprite("xin_title", "apps/xin_title.png", (340, -10), children=[
+            ribbon_title("new_apps", "New!", (150, 42), 200, 58)]),
         L.node("xin", children=grid((170, 340, 510), (-120, -290))),
-        L.sprite("huobao_title", "apps/huobao_title.png", (340, -420)),
+        L.sprite("huobao_title", "apps/huobao_title.png", (340, -420), children=[
+            ribbon_title("favourites", "Favourites", (180, 42), 240, 58)]),
         L.node("gengduo", (0, -460)),
     ]),
 ]))

@@ -14,6 +14,7 @@
 #include "game/platform/sdk_manager.h"
 #include "game/platform/yin_si_view.h"
 #include "game/state/local_manager.h"
+#include "game/views/words.h"
 
 using namespace engine;
 
@@ -53,6 +54,8 @@ void GameMain::onRun() {
         mark->setAnchor({0.5f, 0});
         mark->setPosition(win.width * 0.5f, win.height - bannerHeight);
         mark->setName("__ads");
+        addWords(mark, "ad_mark", {mark->contentSize().width / 2, mark->contentSize().height / 2 + 1},
+                 {.fontSize = 13, .box = {72, 18}, .color = {106, 61, 109}});
         scene->addChild(mark);
         mark->setVisible(false);
     }

@@ -10,6 +10,7 @@
 #include "game/app/loading_view.h"
 #include "game/app/reader_manager.h"
 #include "game/app/screen_manager.h"
+#include "game/views/words.h"
 #include "game/app/side_service_hooks.h"
 #include "game/app/ui_layer.h"
 #include "game/platform/sdk_manager.h"
@@ -55,6 +56,10 @@ void HomeView::onRun() {
         notice->setAnchor({0.5f, 0});
         notice->setPosition(win.width * 0.5f, 0);
         addChild(notice);
+        // The notice's words sit on its pill, drawn at three times their size like the pill.
+        Size pill = notice->contentSize();
+        addWords(notice, "notice", {pill.width / 2, pill.height / 2},
+                 {.fontSize = 46, .box = {pill.width - 80, pill.height - 16}, .color = {106, 61, 109}});
     }
     addAnimate();
 }

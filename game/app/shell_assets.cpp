@@ -10,6 +10,8 @@ constexpr ContractRow kShell[] = {
     picture("hei.png", "the dark strip behind the banner advert, stretched from 10 x 10 pixels")
         .sized(10, 10),
     picture("ads.png", "the small mark under the banner advert"),
+    text("ad_mark", "the word on the advert's mark"),
+    text("notice", "the notice line at the bottom of the home screen"),
     picture("xingxing.png", "the stars that twinkle across the home screen"),
     picture("common/hui.png", "the veil that dims the screen behind a pop-up panel"),
     particle("xiaoxing.plist", "the burst of stars when the next button appears"),

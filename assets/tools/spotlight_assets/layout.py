@@ -53,6 +53,27 @@ def label(name: str, text: str, position=(0, 0), font_size: float = 28, text_id:
                 size=box, **members)
 
 
+PLUM = (106, 61, 109)  # the game's outline colour, which its words on light cards take too
+BUTTON_FONT = "fonts/NotoSans-Bold.ttf"
+
+
+def words(name: str, text_id: str, english: str, position, box, font_size: float = 26, color=PLUM,
+          **members) -> dict:
+    """Words in the player's language (english until the language files fill them), wrapped and
+    shrunk into box (w, h), centred on position. Words are never drawn into pictures."""
+    return label(name, english, position, font_size, text_id=text_id, box=box, color=color, **members)
+
+
+def button_label(text_id: str, english: str, w: float, h: float, position=None, box=None,
+                 font_size: float | None = None, color=None, name: str = "label") -> dict:
+    """A button's label: white candy letters ringed in plum, over a w x h button picture (placed in
+    the button's own space), leaving room for its rim; position and box move it beside an icon."""
+    return node(name, position or (w / 2, h / 2 + 3), type="BitmapText", text=english, textId=text_id,
+                size=list(box or (w * 0.8, h * 0.56)), anchor=[0.5, 0.5],
+                fontSize=font_size or round(h * 0.36), font=BUTTON_FONT,
+                color=list(color) if color else None)
+
+
 def root(children, size=DESIGN, name: str = "root") -> dict:
     return node(name, children=children, size=size, anchor=(0, 0))
 

@@ -7,7 +7,10 @@ namespace {
 
 constexpr ContractRow kPractice[] = {
     // Judgements
-    picture("3/gangqin/ui/perfect.png", "the word that floats up from a perfect beat"),
+    picture("3/gangqin/ui/perfect.png", "the sparkles of the word that floats up from a perfect beat"),
+    text("judge_perfect", "the word that floats up from a perfect beat"),
+    text("judge_good", "the word that floats up from a good beat"),
+    text("judge_miss", "the word that floats up from a missed beat"),
     picture("3/gangqin/ui/perfectbeiguang.png", "the halo that turns behind the perfect word"),
     picture("3/gangqin/ui/good.png", "the word that floats up from a good beat"),
     picture("3/gangqin/ui/miss.png", "the word that floats up from a missed beat"),

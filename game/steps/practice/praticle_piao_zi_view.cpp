@@ -3,6 +3,7 @@
 #include "engine/actions/action.h"
 #include "engine/media/sprite.h"
 #include "game/app/screen_manager.h"
+#include "game/views/words.h"
 
 using namespace engine;
 
@@ -11,16 +12,28 @@ constexpr char kPerfect[] = "3/gangqin/ui/perfect.png";
 constexpr char kPerfectHalo[] = "3/gangqin/ui/perfectbeiguang.png";
 constexpr char kGood[] = "3/gangqin/ui/good.png";
 constexpr char kMiss[] = "3/gangqin/ui/miss.png";
+// Each word's picture is its sparkles; the word is a text over it, tinted like the beat it judges.
+struct Judgement {
+    const char* picture;
+    const char* textId;
+    Color3 tint;
+};
+constexpr Judgement kPerfectWord{kPerfect, "judge_perfect", {255, 214, 74}};
+constexpr Judgement kGoodWord{kGood, "judge_good", {120, 226, 170}};
+constexpr Judgement kMissWord{kMiss, "judge_miss", {140, 200, 255}};
 constexpr float kPopSeconds = 0.5f;
 constexpr float kFloatSeconds = 1.0f;
 constexpr float kFloatRise = 200;
 }  // namespace
 
-Node* PraticlePiaoZiView::addJudgement(const char* picture, Vec2 position) {
+Node* PraticlePiaoZiView::addJudgement(const char* picture, const char* textId, Color3 tint, Vec2 position) {
     JudgementLayer layer = judgementLayer();
     if (!layer.parent) layer = {this, 0};
     Sprite* word = Sprite::create(picture);
     if (!word) return nullptr;
+    Size size = word->contentSize();
+    addWords(word, textId, {size.width / 2, size.height / 2},
+             {.fontSize = 64, .box = {size.width - 30, size.height - 20}, .color = tint, .candy = true});
     // The halo is a child of the word, so it fades out with it.
     word->setCascadesOpacity(true);
     layer.parent->addChild(word, layer.z);
@@ -41,7 +54,7 @@ Node* PraticlePiaoZiView::addJudgement(const char* picture, Vec2 position) {
 }
 
 void PraticlePiaoZiView::addPerfect(Vec2 position) {
-    Node* word = addJudgement(kPerfect, position);
+    Node* word = addJudgement(kPerfectWord.picture, kPerfectWord.textId, kPerfectWord.tint, position);
     if (!word) return;
     Sprite* halo = Sprite::create(kPerfectHalo);
     if (!halo) return;
@@ -58,6 +71,6 @@ void PraticlePiaoZiView::addPerfect(Vec2 position) {
     })));
 }
 
-void PraticlePiaoZiView::addGood(Vec2 position) { addJudgement(kGood, position); }
+void PraticlePiaoZiView::addGood(Vec2 position) { addJudgement(kGoodWord.picture, kGoodWord.textId, kGoodWord.tint, position); }
 
-void PraticlePiaoZiView::addMiss(Vec2 position) { addJudgement(kMiss, position); }
+void PraticlePiaoZiView::addMiss(Vec2 position) { addJudgement(kMissWord.picture, kMissWord.textId, kMissWord.tint, position); }

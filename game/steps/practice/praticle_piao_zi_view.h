@@ -23,5 +23,5 @@ protected:
     virtual JudgementLayer judgementLayer() { return {this, 0}; }
 
 private:
-    engine::Node* addJudgement(const char* picture, engine::Vec2 position);
+    engine::Node* addJudgement(const char* picture, const char* textId, engine::Color3 tint, engine::Vec2 position);
 };
