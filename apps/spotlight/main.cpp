@@ -13,7 +13,7 @@ constexpr const char* kUsage =
     "       spotlight script FILE [--size WxH] [--data-dir DIR] [--seed N] [--out DIR] [--pack DIR]\n"
     "       spotlight shot ...\n"
     "       spotlight assets check [--pack DIR] [--texts]\n"
-    "       spotlight tour --out DIR [--sizes WxH,...] [--languages 1,3,...] [--pack DIR]\n";
+    "       spotlight tour --out DIR [--sizes WxH,...] [--languages 1,3,...] [--screens NAME,...] [--pack DIR]\n";
 
 }  // namespace
 

@@ -1,9 +1,10 @@
-// spotlight tour --out DIR [--sizes WxH,...] [--languages 1,3,...] [--pack DIR]
+// spotlight tour --out DIR [--sizes WxH,...] [--languages 1,3,...] [--screens NAME,...] [--pack DIR]
 //
 // Plays the route of tour_route.cpp once for every window size and language, headless on the fixed
 // clock, and writes one PNG per screen, size and language, with an index.html that shows them side
 // by side: how artists, translators and store listings see every screen without a phone.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage = "usage: spotlight tour --out DIR [--sizes WxH,...] [--languages 1,3,...] [--pack DIR]\n";
+constexpr const char* kUsage =
+    "usage: spotlight tour --out DIR [--sizes WxH,...] [--languages 1,3,...] [--screens NAME,...] [--pack DIR]\n";
 
 // The languages' own names, in LANGUAGE_TYPE order, for the index's headings.
 constexpr std::string_view kLanguageNames[LanguageManager::kLanguageCount] = {
@@ -87,7 +89,7 @@ struct Column {
     int language;
 };
 
-void writeIndex(const fs::path& dir, const std::vector<Column>& columns,
+void writeIndex(const fs::path& dir, const std::vector<Column>& columns, const std::vector<const TourStop*>& route,
                 const std::vector<std::vector<bool>>& written) {
     std::ofstream html(dir / "index.html", std::ios::binary);
     html << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Spotlight: every screen</title>\n"
@@ -99,14 +101,13 @@ void writeIndex(const fs::path& dir, const std::vector<Column>& columns,
     for (const Column& c : columns)
         html << "<th>" << escape(kLanguageNames[c.language - 1]) << "<br>" << sizeName(c.size) << "</th>";
     html << "</tr>\n";
-    const auto route = tourRoute();
     for (size_t r = 0; r < route.size(); ++r) {
-        html << "<tr><td class=\"name\">" << escape(route[r].shows) << "</td>";
+        html << "<tr><td class=\"name\">" << escape(route[r]->shows) << "</td>";
         for (size_t c = 0; c < columns.size(); ++c) {
-            std::string file = fileName(route[r], columns[c].size, columns[c].language);
+            std::string file = fileName(*route[r], columns[c].size, columns[c].language);
             if (written[r][c])
                 html << "<td><a href=\"" << escape(file) << "\"><img src=\"" << escape(file) << "\" alt=\""
-                     << escape(route[r].name) << "\"></a></td>";
+                     << escape(route[r]->name) << "\"></a></td>";
             else
                 html << "<td class=\"missing\">not reached</td>";
         }
@@ -121,6 +122,7 @@ int runTour(int argc, char** argv) {
     std::string out, pack;
     std::vector<engine::Size> sizes;
     std::vector<int> languages;
+    std::vector<const TourStop*> route;
     for (int i = 0; i < argc; i += 2) {
         std::string_view arg = argv[i];
         if (i + 1 >= argc) return usage("\"" + std::string(arg) + "\" needs a value");
@@ -141,12 +143,21 @@ int runTour(int argc, char** argv) {
                 if (!parseLanguage(item, n)) return usage("\"" + std::string(item) + "\" is not a language from 1 to 12");
                 languages.push_back(n);
             }
+        } else if (arg == "--screens") {
+            for (std::string_view item : split(value)) {
+                auto all = tourRoute();
+                auto stop = std::find_if(all.begin(), all.end(), [&](const TourStop& s) { return s.name == item; });
+                if (stop == all.end()) return usage("\"" + std::string(item) + "\" is no screen of the tour");
+                route.push_back(&*stop);
+            }
         } else {
             return usage("unknown option \"" + std::string(arg) + "\"");
         }
     }
     if (out.empty()) return usage("--out DIR is needed");
     if (sizes.empty()) sizes.push_back({720, 1280});
+    if (route.empty())
+        for (const TourStop& stop : tourRoute()) route.push_back(&stop);
     if (languages.empty())
         for (int n = 1; n <= LanguageManager::kLanguageCount; ++n) languages.push_back(n);
     std::error_code ec;
@@ -162,7 +173,6 @@ int runTour(int argc, char** argv) {
     std::vector<Column> columns;
     for (engine::Size size : sizes)
         for (int language : languages) columns.push_back({size, language});
-    const auto route = tourRoute();
     std::vector<std::vector<bool>> written(route.size(), std::vector<bool>(columns.size(), false));
     int missed = 0;
     for (size_t r = 0; r < route.size(); ++r) {
@@ -173,11 +183,11 @@ int runTour(int argc, char** argv) {
             automation::Harness game(options);
             game.setWindowSize(columns[c].size);
             game.storeInt("language", columns[c].language);
-            if (!route[r].firstLaunch) game.storeBool("yinsi_agree", true);
+            if (!route[r]->firstLaunch) game.storeBool("yinsi_agree", true);
             game.launch();
-            std::string file = fileName(route[r], columns[c].size, columns[c].language);
+            std::string file = fileName(*route[r], columns[c].size, columns[c].language);
             std::string error;
-            if (!route[r].reach(game)) {
+            if (!route[r]->reach(game)) {
                 error = "the game did not get there";
             } else if (game.shot((fs::path(out) / file).string(), &error)) {
                 written[r][c] = true;
@@ -190,7 +200,7 @@ int runTour(int argc, char** argv) {
     }
     engine::setLogSink(std::move(previous));
     for (const std::string& line : said) std::fprintf(stderr, "tour: the game said: %s\n", line.c_str());
-    writeIndex(out, columns, written);
+    writeIndex(out, columns, route, written);
     std::printf("%s\n", (fs::path(out) / "index.html").c_str());
     return missed == 0 ? 0 : 1;
 }
