@@ -39,12 +39,14 @@ void LanguageManager::setCurrentLanguage(int32_t n) {
     fillTexts(engine::Director::instance().runningScene());
 }
 
-void LanguageManager::onReadLanguage() {
-    texts_ = readLanguageTable(languageFile(currentLanguage_));
+void LanguageManager::onReadLanguage() { texts_ = readLanguageTable(languageFile(currentLanguage_)); }
+
+const std::vector<LanguageManager::Text>& LanguageManager::english() const {
     if (!englishRead_) {
-        english_ = currentLanguage_ == LANGUAGE_YINGYU ? texts_ : readLanguageTable(languageFile(LANGUAGE_YINGYU));
+        english_ = readLanguageTable(languageFile(LANGUAGE_YINGYU));
         englishRead_ = true;
     }
+    return english_;
 }
 
 namespace {
@@ -59,7 +61,7 @@ const std::string* find(const std::vector<LanguageManager::Text>& texts, std::st
 
 std::string LanguageManager::getInfo(std::string_view id) const {
     if (const std::string* info = find(texts_, id)) return *info;
-    if (const std::string* info = find(english_, id)) return *info;
+    if (const std::string* info = find(english(), id)) return *info;
     return {};
 }
 

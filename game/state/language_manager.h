@@ -58,6 +58,8 @@ private:
     LanguageManager() = default;
     int32_t currentLanguage_ = 1;
     std::vector<Text> texts_;  // file order
-    std::vector<Text> english_;  // the fallback, read with the first table
-    bool englishRead_ = false;
+    // The fallback, read when first needed: also when no table could be read (no host to ask).
+    const std::vector<Text>& english() const;
+    mutable std::vector<Text> english_;
+    mutable bool englishRead_ = false;
 };

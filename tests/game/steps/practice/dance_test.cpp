@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/director.h"
 #include "game/views/step_end_view.h"
+#include "game/state/language_manager.h"
 #include "tests/game/steps/practice/practice_fixture.h"
 
 namespace {
@@ -135,9 +137,16 @@ TEST_F(Dance, AWordPopsToTheSmallScaleFloatsUpAndVanishesOnItsOwn) {
     engine::Node* older = first[0];
     engine::Vec2 start = worldOf(older);
     EXPECT_NEAR(worldScale(older), ScreenManager::getScreenSmallScale680_1024(), 0.02);
-    ASSERT_EQ(older->children().size(), 1u);
-    EXPECT_EQ(older->children().front()->pictureName(), "3/gangqin/ui/perfectbeiguang.png");
-    EXPECT_EQ(older->children().front()->localZ(), -1);
+    // The word is a text over its picture, in the player's language; the halo turns behind both.
+    ASSERT_EQ(older->children().size(), 2u);
+    const auto& parts = older->children();
+    auto halo = std::find_if(parts.begin(), parts.end(),
+                             [](engine::Node* n) { return n->pictureName() == "3/gangqin/ui/perfectbeiguang.png"; });
+    ASSERT_NE(halo, parts.end());
+    EXPECT_EQ((*halo)->localZ(), -1);
+    auto word = std::find_if(parts.begin(), parts.end(), [](engine::Node* n) { return !n->textContent().empty(); });
+    ASSERT_NE(word, parts.end());
+    EXPECT_EQ((*word)->textContent(), LanguageManager::getInstance()->getInfo("judge_perfect"));
     // The older word has popped and is most of the way through its second of floating.
     game->wait(0.9);
     EXPECT_GT(worldOf(older).y, start.y + 170);

@@ -10,7 +10,7 @@
 #include "engine/media/text.h"
 #include "game/app/asset_contract.h"
 #include "game/state/language_table.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/support/shell_fixture.h"
 
 namespace {
 
