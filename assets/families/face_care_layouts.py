@@ -19,8 +19,9 @@ def layer(name, box, picture=None, **members):
     return L.sprite(name, picture or f"{F}{name}.png", G.centre(box), **members)
 
 
-# Foam and drops sit on her hair; the ones named like their group carry a particle or a drip.
-BUBBLES = [(-80, -128), (-10, -150), (70, -134), (-128, -40), (132, -30), (-138, 50), (140, 60), (-126, 140),
+# Foam and drops sit on her hair; the ones named like their group carry a particle or a drip. None
+# lies under the bar's buttons down the left edge, where it could not be seen.
+BUBBLES = [(-80, -128), (-10, -150), (70, -134), (-124, -10), (132, -30), (-138, 50), (140, 60), (-126, 140),
            (130, 150)]
 DROPS = [(-96, -118), (-30, -142), (40, -140), (100, -112), (-130, 0), (134, -6), (-140, 90), (142, 96),
          (-120, 180), (124, 176)]
@@ -123,7 +124,9 @@ HELD = (0, 2, 3, 5)         # the brackets a sticker holds
 
 
 def stickers(name, y, bend):
-    return L.node(name, children=[L.sprite("tiepian", f"1/yachi/tiepian_{HUES[n]}.png", on_card(*bracket(i, y, bend)))
+    # Tags number the stickers of a row, so a script can name each one.
+    return L.node(name, children=[L.sprite("tiepian", f"1/yachi/tiepian_{HUES[n]}.png", on_card(*bracket(i, y, bend)),
+                                           tag=n + 1)
                                   for n, i in enumerate(HELD)])
 
 

@@ -44,6 +44,12 @@ void MaskYaChiView::onRun() {
     addGrayLayer();
     Node* ui = ReaderManager::getNodeFromStudio("1_yachi.csb", ALIGN_CENTER, SCALE_SMALL, 680, 1024);
     if (!ui) return;
+    // The close-up pops open from its middle, where the magnifier was, not from a corner.
+    engine::Size size = ui->contentSize();
+    Vec2 anchor = ui->anchor();
+    ui->setPosition(ui->position() + Vec2{(0.5f - anchor.x) * size.width * ui->scaleX(),
+                                          (0.5f - anchor.y) * size.height * ui->scaleY()});
+    ui->setAnchor({0.5f, 0.5f});
     setUINode(ui);
     addChild(ui);
     if (Node* hint = ui->childByName("tishiquan"))

@@ -60,8 +60,17 @@ TEST_P(FaceCareDragEnd, EndsTheLoopTheHandAndTheCarriedTool) {
     }
 }
 
+std::string endingName(const ::testing::TestParamInfo<Ending>& info) {
+    switch (info.param) {
+    case Ending::kRelease: return "Released";
+    case Ending::kCancel: return "Cancelled";
+    case Ending::kSecondFinger: return "WithASecondFinger";
+    }
+    return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, FaceCareDragEnd,
-                         ::testing::Values(Ending::kRelease, Ending::kCancel, Ending::kSecondFinger));
+                         ::testing::Values(Ending::kRelease, Ending::kCancel, Ending::kSecondFinger), endingName);
 
 TEST_F(FaceCareTest, LeavingTheScreenMidDragStopsTheLoopingSound) {
     enterTools();
