@@ -40,7 +40,15 @@ void InputDispatcher::add(TouchListener* listener, Node* node) {
         logLine("input: touch listener without a listener or a node ignored");
         return;
     }
-    addTouch(listener, node, 0);
+    addTouch(listener, node, false, 0);
+}
+
+void InputDispatcher::add(TouchListener* listener, int fixedPriority, Node* owner) {
+    if (!listener || !owner) {
+        logLine("input: fixed touch listener without a listener or an owner ignored");
+        return;
+    }
+    addTouch(listener, owner, true, fixedPriority);
 }
 
 void InputDispatcher::add(TouchListener* listener, int fixedPriority) {
@@ -48,16 +56,17 @@ void InputDispatcher::add(TouchListener* listener, int fixedPriority) {
         logLine("input: touch listener of none ignored");
         return;
     }
-    addTouch(listener, nullptr, fixedPriority);
+    addTouch(listener, nullptr, true, fixedPriority);
 }
 
 // A listener already registered keeps its place: adding it again does nothing.
-void InputDispatcher::addTouch(TouchListener* listener, Node* node, int fixedPriority) {
+void InputDispatcher::addTouch(TouchListener* listener, Node* node, bool fixed, int fixedPriority) {
     for (auto& e : touch_)
         if (!e->removed && e->listener.get() == listener) return;
     auto e = std::make_shared<TouchEntry>();
     e->listener = listener;
     e->node = node;
+    e->fixed = fixed;
     e->priority = fixedPriority;
     e->order = nextOrder_++;
     touch_.push_back(std::move(e));
@@ -107,7 +116,7 @@ std::vector<std::shared_ptr<InputDispatcher::TouchEntry>> InputDispatcher::touch
     std::vector<std::shared_ptr<TouchEntry>> before, graph, after;
     for (auto& e : touch_) {
         if (!servable(*e)) continue;
-        if (e->node)
+        if (!e->fixed)
             graph.push_back(e);
         else
             (e->priority < 0 ? before : after).push_back(e);

@@ -9,6 +9,8 @@
 // on top.
 // Listeners bound to a node are skipped while the node is paused or outside the running scene,
 // and go with the node when it is cleaned up or destroyed; visibility is the listener's own affair.
+// A fixed-priority listener may have an owner node: it keeps its place in the order, and is
+// skipped and removed with its owner just as a bound one is.
 // Each finger is dispatched on its own. Listeners added during a dispatch are not served that
 // event; removed ones are not served any more. A claimer that goes away while its finger is down
 // (its node removed by a screen switch) simply gets no more of that touch.
@@ -35,6 +37,10 @@ public:
 
     // Bound to the node's drawing order; paused and removed with the node.
     void add(TouchListener* listener, Node* node);
+    // At a fixed priority, owned by the node: skipped while it is paused or out of the scene, and
+    // removed with it.
+    void add(TouchListener* listener, int fixedPriority, Node* owner);
+    // At a fixed priority with no owner: served until removed (tests, hosts' own overlays).
     void add(TouchListener* listener, int fixedPriority);
     void add(KeyListener* listener, Node* node);
     // Adding a listener that is already registered is ignored.
@@ -57,7 +63,8 @@ public:
 private:
     struct TouchEntry {
         Ref<TouchListener> listener;
-        Node* node = nullptr;  // none: fixed priority
+        Node* node = nullptr;  // the drawing-order node, or a fixed listener's owner
+        bool fixed = false;
         int priority = 0;
         uint64_t order = 0;    // registration order, for ties
         bool removed = false;
@@ -71,7 +78,7 @@ private:
     struct Finger;
     enum class Phase { Moved, Ended, Cancelled };
 
-    void addTouch(TouchListener* listener, Node* node, int fixedPriority);
+    void addTouch(TouchListener* listener, Node* node, bool fixed, int fixedPriority);
     bool servable(const TouchEntry& e) const;
     std::vector<std::shared_ptr<TouchEntry>> touchOrder() const;
     void follow(int finger, Vec2 location, Phase phase);

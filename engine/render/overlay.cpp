@@ -18,7 +18,7 @@ Node* Overlay::root() {
         blocker_ = TouchListener::create();
         blocker_->swallows = true;
         blocker_->onBegan = [](const Touch&) { return Overlay::instance().blocking(); };
-        InputDispatcher::instance().add(blocker_.get(), kTouchPriority);
+        InputDispatcher::instance().add(blocker_.get(), kTouchPriority, root_.get());
     }
     return root_.get();
 }

@@ -8,6 +8,7 @@
 #include "engine/media/sprite.h"
 #include "game/app/layer_instance.h"
 #include "game/app/screen_manager.h"
+#include "game/views/touch_priority.h"
 
 using namespace engine;
 
@@ -38,7 +39,7 @@ void EffectLayer::onEnter() {
     listener_->swallows = true;
     // A second finger must not reach any screen while an item is being dragged.
     listener_->onBegan = [this](const Touch&) { return childByName("drop_view") != nullptr; };
-    InputDispatcher::instance().add(listener_.get(), kDragGuardPriority);
+    InputDispatcher::instance().add(listener_.get(), TOUCH_PRIORITY_DRAG_GUARD, this);
 }
 
 void EffectLayer::onExit() {

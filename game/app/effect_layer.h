@@ -9,8 +9,6 @@
 
 class EffectLayer : public engine::Layer {
 public:
-    // After the pop-up panels (-4), before every listener bound to drawing order.
-    static constexpr int kDragGuardPriority = -3;
     static EffectLayer* getInstance();
 
     void onEnter() override;

@@ -6,6 +6,7 @@
 #include "engine/media/sprite.h"
 #include "game/app/reader_manager.h"
 #include "game/app/screen_manager.h"
+#include "game/views/touch_priority.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ constexpr int kTiles = 8;
 }  // namespace
 
 void LoadingView::registerListener(TouchListener* listener) {
-    InputDispatcher::instance().add(listener, kCurtainPriority);
+    InputDispatcher::instance().add(listener, TOUCH_PRIORITY_CURTAIN, this);
 }
 
 void LoadingView::onEnter() {

@@ -6,10 +6,6 @@
 
 class LoadingView : public BaseView {
 public:
-    // Touches during a switch reach no screen: the curtain is asked before every panel (-4), drag
-    // guard (-3) and list (-1), but after the exit panel (-10), which the back key can open over a
-    // switch and which must stay usable.
-    static constexpr int kCurtainPriority = -5;
     static constexpr float kDissolveSeconds = 1.5f;
 
     static LoadingView* create() { return make<LoadingView>(); }

@@ -9,6 +9,7 @@
 #include "game/app/ui_layer.h"
 #include "game/platform/print_screen_manager.h"
 #include "game/state/sound_manager.h"
+#include "game/views/touch_priority.h"
 
 using namespace engine;
 
@@ -35,7 +36,7 @@ void addPrintScreen() {
 }  // namespace
 
 void PrintScreenView::registerListener(TouchListener* listener) {
-    InputDispatcher::instance().add(listener, kListenerPriority);
+    InputDispatcher::instance().add(listener, TOUCH_PRIORITY_SCREENSHOT, this);
 }
 
 void PrintScreenView::onRun() {

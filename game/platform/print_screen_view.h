@@ -5,7 +5,6 @@
 
 class PrintScreenView : public UIView {
 public:
-    static constexpr int kListenerPriority = -5;
     static PrintScreenView* create() { return BaseView::make<PrintScreenView>(); }
     void onRun() override;
     void onExit() override;

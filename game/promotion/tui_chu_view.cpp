@@ -8,11 +8,12 @@
 #include "game/promotion/app_manager.h"
 #include "game/promotion/promotion_panel_slide.h"
 #include "game/state/data_manager.h"
+#include "game/views/touch_priority.h"
 
 using namespace engine;
 
 void TuiChuView::registerListener(TouchListener* listener) {
-    InputDispatcher::instance().add(listener, kListenerPriority);
+    InputDispatcher::instance().add(listener, TOUCH_PRIORITY_EXIT_PANEL, this);
 }
 
 void TuiChuView::onRun() {

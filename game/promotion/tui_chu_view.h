@@ -9,7 +9,6 @@
 class TuiChuView : public UIView {
 public:
     static constexpr const char* kName = "tuichu_view";
-    static constexpr int kListenerPriority = -10;
     static TuiChuView* create() { return BaseView::make<TuiChuView>(); }
 
     void onRun() override;

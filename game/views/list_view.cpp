@@ -10,6 +10,7 @@
 #include "game/state/lock_manager.h"
 #include "game/state/sound_manager.h"
 #include "game/views/effect_manager.h"
+#include "game/views/touch_priority.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ constexpr char kBackground[] = "bg";
 constexpr char kIconFrame[] = "icon_bg";
 }  // namespace
 
-void ListView::registerListener(TouchListener* listener) { InputDispatcher::instance().add(listener, kListPriority); }
+void ListView::registerListener(TouchListener* listener) { InputDispatcher::instance().add(listener, TOUCH_PRIORITY_LIST, this); }
 
 void ListView::onEnter() {
     keepHome();

@@ -30,8 +30,6 @@ enum LIST_DIRECTION {
 
 class ListView : public DropView, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
-    // Before every screen's listener, after the pop-up panels (-4) and the drag guard (-3).
-    static constexpr int kListPriority = -1;
     static constexpr float kSlideSeconds = 0.5f;
     // A panel that goes waits a moment, so the tap that sent it away is seen first.
     static constexpr float kHideDelay = 0.1f;

@@ -6,7 +6,6 @@
 // the touches of the screens below.
 class UIView : public BaseView {
 public:
-    static constexpr int kPanelPriority = -4;
 
 protected:
     UIView() = default;

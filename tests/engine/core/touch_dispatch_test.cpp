@@ -180,6 +180,28 @@ TEST_F(TouchDispatch, PausedDisabledAndOffSceneListenersAreSkippedButInvisibleOn
     EXPECT_EQ(log_, (Log{"disabled", "off scene", "hidden", "paused"}));
 }
 
+TEST_F(TouchDispatch, AnOwnedFixedListenerKeepsItsPlaceAndPausesResumesAndGoesWithItsOwner) {
+    Node* screen = added();
+    Node* panel = added();
+    input().add(listener("screen"), screen);
+    input().add(listener("panel -4"), -4, panel);
+    input().add(listener("guard 2"), 2, panel);
+    input().touchBegan(0, {1, 1});
+    EXPECT_EQ(log_, (Log{"panel -4", "screen", "guard 2"})) << "the owner's drawing order does not move it";
+    log_.clear();
+    panel->pause();
+    input().touchBegan(1, {1, 1});
+    EXPECT_EQ(log_, (Log{"screen"}));
+    log_.clear();
+    panel->resume();
+    input().touchBegan(2, {1, 1});
+    EXPECT_EQ(log_, (Log{"panel -4", "screen", "guard 2"}));
+    log_.clear();
+    panel->removeFromParent();
+    input().touchBegan(3, {1, 1});
+    EXPECT_EQ(log_, (Log{"screen"}));
+}
+
 TEST_F(TouchDispatch, ASecondBeganOfTheSameFingerCancelsTheFirst) {
     Node* n = added();
     input().add(listener("n"), n);
