@@ -7,9 +7,4 @@ DataManager* DataManager::getInstance() {
     return instance;
 }
 
-void DataManager::reset() {
-    // The count on the saved face is this run's; a new launch in the same process gives it up
-    // rather than lose the picture unreleased.
-    if (saveFace_) saveFace_->release();
-    *this = DataManager();
-}
+void DataManager::reset() { *this = DataManager(); }

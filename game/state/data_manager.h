@@ -49,8 +49,8 @@ public:
     virtual void setDressShangYi(int32_t v) { dressShangYi_ = v; }
     virtual int32_t getDressXiaYi() const { return dressXiaYi_; }
     virtual void setDressXiaYi(int32_t v) { dressXiaYi_ = v; }
-    // The made-up face; the face-saving view takes and gives back the one count it holds.
-    virtual engine::Object* getSaveFace() const { return saveFace_; }
+    // The made-up face, held by a counted reference: setting another gives up the one before.
+    virtual engine::Object* getSaveFace() const { return saveFace_.get(); }
     virtual void setSaveFace(engine::Object* v) { saveFace_ = v; }
     virtual bool getBannerVisible() const { return bannerVisible_; }
     virtual void setBannerVisible(bool v) { bannerVisible_ = v; }
@@ -80,6 +80,6 @@ private:
     int32_t dressShouChi_ = 0;
     int32_t dressShangYi_ = 0;
     int32_t dressXiaYi_ = 0;
-    engine::Object* saveFace_ = nullptr;
+    engine::Ref<engine::Object> saveFace_;
     bool bannerVisible_ = false;
 };

@@ -97,13 +97,11 @@ void SaveFaceView::onSaveFace() {
         // this screen finds it still beside this view) and DataManager's count goes with it.
         if (auto* node = dynamic_cast<Node*>(old)) node->removeFromParent();
         data->setSaveFace(nullptr);
-        old->release();
     }
     const Size window = Director::instance().windowSize();
     RenderTexture* picture = RenderTexture::create(int(window.width), int(window.height));
     if (!picture) return;
     data->setSaveFace(picture);
-    picture->retain();
 
     picture->begin();
     picture->draw(face);
