@@ -657,7 +657,7 @@ ICON = 108
 KINDS = {   # kind button name: (icon prefix, tile hue, crop box, drawing of item n)
     "toufa": ("toufa_ui", "peach", (-190, -190, 190, 300),
               lambda n: (hair_back(n) if n in LONG else "") + girl.face() + girl.eyes() + girl.mouth() + hair_front(n)),
-    "lianyiqun": ("lianyi_ui", "pink", (-176, 104, 176, 452), dress),
+    "lianyiqun": ("lianyi_ui", "pink", (-156, 110, 156, 450), dress),
     "xiezi": ("xie_ui", "sky", (-74, 384, 74, 478), xie),
     "toushi": ("toushi_ui", "lilac", (-150, -218, 150, -60), toushi),
     "erhuan": ("erhuan_ui", "mint", (60, 0, 136, 110), erhuan),
@@ -693,7 +693,7 @@ def icon_crop(kind, n, crop):
 for kind, (prefix, hue, crop, draw) in KINDS.items():
     for n in range(1, 11):
         pack.picture(f"{U}{prefix}{n}.png", doc(ICON, ICON, _tile(ICON, hue),
-                                                fitted(icon_crop(kind, n, crop), draw(n), ICON, ICON * 0.7),
+                                                fitted(icon_crop(kind, n, crop), draw(n), ICON, ICON * 0.76),
                                                 svg.ellipse(34, 26, 16, 7, WHITE, extra='opacity="0.6"')))
 
 # The kind buttons: a round candy medallion showing an item of the kind, looked at closely.

@@ -31,6 +31,8 @@ void DressUpListView::onAddList(DRESSUP_LIST kind) {
             // The locks read the name and number while the picture goes on.
             icon->setIconName(std::string(row->iconName));
             icon->setIconNum(n);
+            // Found by its number as well, so a script can choose the item it means.
+            icon->setTag(n);
             icon->setIconStyle(kind);
             icon->setListView(this);
             icon->addFile(std::string(row->iconPrefix) + std::to_string(n) + ".png", 1);
