@@ -65,15 +65,11 @@ screen = L.root([
     ]),
 ])
 
-# The screen's loop: she breathes while she waits, the first dot of every path beckons, and the
-# bar's star twinkles. Nothing here touches a dot's opacity or a group's visibility, which are the
-# step's state.
+# The screen's loop: she breathes while she waits and the bar's star twinkles. Nothing here touches
+# a dot, its ring or a group: the code makes the dot to trace next beckon, which is the step's state.
 LOOP = 120
 tracks = [L.track("zhengmian", "scale", L.key(0, [1, 1], "inOut"), L.key(60, [1.01, 1.018], "inOut"),
                   L.key(LOOP, [1, 1]))]
-for name in HINTS:
-    tracks.append(L.track(f"{name}/dian1/ring", "scale", L.key(0, [1, 1], "inOut"),
-                          L.key(30, [1.3, 1.3], "inOut"), L.key(60, [1, 1]), L.key(LOOP, [1, 1])))
 tracks.append(L.track("jindu/star", "rotation", L.key(0, -10, "inOut"), L.key(60, 10, "inOut"), L.key(LOOP, -10)))
 pack.layout(C + "2.csb", L.document(screen, duration=LOOP, tracks=tracks))
 

@@ -122,6 +122,21 @@ void HeadManager::addMoveHead(Vec2 start, Vec2 end, const std::string& hint) {
     applyHintRule(hand, hint);
 }
 
+void HeadManager::addTraceHead(const std::vector<Vec2>& points) {
+    commonStart();
+    EffectLayer* layer = EffectLayer::getInstance();
+    if (!layer || points.empty()) return;
+    Sprite* hand = makeHand("head_move.png", kMoveHead, {0, 1});
+    if (!hand) return;
+    hand->setPosition(layer->toLocal(points.front()));
+    std::vector<Action*> steps;
+    for (size_t i = 1; i < points.size(); ++i) steps.push_back(act::moveTo(kTraceSegment, layer->toLocal(points[i])));
+    steps.push_back(act::delay(kTraceSegment));
+    steps.push_back(act::removeSelf());
+    hand->run(act::sequence(steps));
+    layer->addChild(hand, kHandZ);
+}
+
 void HeadManager::removeMoveHead(MOVEHEAD_REMOVE_STYLE) {
     removeHand(kMoveHead);
     stopTimer();

@@ -3,6 +3,7 @@
 // hint asked for again is held back until 5 s pass without another hint.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 
@@ -26,6 +27,10 @@ public:
     void removeGuideHead();
     void addMoveHead(engine::Node* node, engine::Vec2 end, const std::string& hint);
     void addMoveHead(engine::Vec2 start, engine::Vec2 end, const std::string& hint);
+    // The moving hand tracing a path once through world points, a segment each kTraceSegment
+    // seconds, then gone; removeMoveHead and the screen switch remove it as the moving hand.
+    void addTraceHead(const std::vector<engine::Vec2>& points);
+    static constexpr float kTraceSegment = 0.4f;
     void removeMoveHead(MOVEHEAD_REMOVE_STYLE style);
     void addToolTime();
 

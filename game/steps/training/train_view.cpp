@@ -1,6 +1,7 @@
 #include "game/steps/training/train_view.h"
 
 #include <string_view>
+#include <vector>
 
 #include "engine/actions/action.h"
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "game/app/timeline_runner.h"
 #include "game/state/sound_manager.h"
 #include "game/views/effect_manager.h"
+#include "game/views/head_manager.h"
 #include "game/views/opacity_state.h"
 
 using namespace engine;
@@ -18,6 +20,12 @@ namespace {
 constexpr float kDotReach = 100;  // the side of the square around the finger that finds a dot
 constexpr float kFirstStepDelay = 1.5f;
 constexpr int kCountedMovements = 12;
+// The dot to trace next beckons: its ring swells and settles, over and over.
+constexpr int kCueTag = 6101;
+constexpr float kCueSwell = 1.3f;
+constexpr float kCueHalf = 0.25f;
+// A child who has not started this long after a path appears is shown the way by a hand.
+constexpr float kHandAfter = 3.0f;
 constexpr int kProgressUnchanged = -1;
 
 constexpr const char* kHintGroups[] = {"tishi1", "tishi3", "tishi4", "tishi5", "tishi6"};
@@ -102,6 +110,32 @@ void TrainView::onChangeStep(TRAIN_STEP step) {
     hint->setVisible(true);
     EffectManager::getInstance()->playBySmallToBig(hint);
     for (Node* dot : hint->children()) dot->setOpacity(kOpacitySlot);
+    cueNextDot();
+    after(kHandAfter, [this, step] {
+        Node* shown = currentHint();
+        if (step_ != step || !shown || !shown->visible() || shown->children().empty()) return;
+        if (lit(shown->children().front())) return;  // she has started
+        std::vector<Vec2> path;
+        for (Node* dot : shown->children()) path.push_back(dot->parent()->toWorld(dot->position()));
+        HeadManager::getInstance()->addTraceHead(path);
+    });
+}
+
+void TrainView::cueNextDot() {
+    Node* hint = currentHint();
+    if (!hint) return;
+    bool cued = false;
+    for (Node* dot : hint->children()) {
+        Node* ring = dot->childByName("ring");
+        if (!ring) continue;
+        ring->stopActionByTag(kCueTag);
+        ring->setScale(1);
+        if (cued || lit(dot) || !hint->visible()) continue;
+        cued = true;
+        Action* swell = act::forever(act::sequence({act::scaleTo(kCueHalf, kCueSwell), act::scaleTo(kCueHalf, 1)}));
+        swell->setTag(kCueTag);
+        ring->run(swell);
+    }
 }
 
 bool TrainView::onTouchBegan(const Touch& touch) {
@@ -129,6 +163,9 @@ void TrainView::lightDotAt(Vec2 point) {
         SoundManager::getInstance()->onPlayEffect("doudou.mp3");
         dot->setOpacity(kOpacityPresent);
         EffectManager::getInstance()->playToFlatToInit(dot, 1, 1);
+        // She has found the way: the hand goes, and the next dot beckons.
+        if (dot == hint->children().front()) HeadManager::getInstance()->removeMoveHead(MOVEHEAD_REMOVE_NOW);
+        cueNextDot();
         return;
     }
 }
@@ -141,6 +178,7 @@ void TrainView::onTouchEnded(const Touch&) {
     for (Node* dot : hint->children())
         if (!lit(dot)) return;  // the lit dots stay; another stroke may finish the path
     hint->setVisible(false);
+    cueNextDot();  // stops the beckoning of a finished path
     (this->*row->movement)();
     if (row->progress == kProgressUnchanged) return;
     if (Node* jindu = uiChild("jindu"))

@@ -52,6 +52,8 @@ protected:
 private:
     engine::Node* currentHint() const;
     void lightDotAt(engine::Vec2 point);
+    // The ring of the first unlit dot of the shown path swells; every other ring rests.
+    void cueNextDot();
     // The movement's layout in "animate", its timeline running once from now.
     engine::Node* addPlaying(const char* path);
     // The movement's layout in "animate", hidden until seconds from now, then shown and played.

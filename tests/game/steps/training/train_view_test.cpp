@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tests/game/steps/training/training_fixture.h"
+#include "game/views/head_manager.h"
 #include "game/views/step_end_view.h"
 
 namespace {
@@ -24,6 +25,48 @@ TEST_F(Training, TheScreenOpensWithNoHintAnEmptyBarAndNoNextButtonAndShowsTheFir
     EXPECT_LT(child("tishi1")->scaleX(), 1) << "the hint pops in";
     game->wait(0.5);
     EXPECT_FLOAT_EQ(child("tishi1")->scaleX(), 1);
+}
+
+// Where a path starts and which way it runs: the dot to trace next swells, and a child who has not
+// started three seconds after the path appeared sees a hand trace it once. The first lit dot
+// sends the hand away and passes the swelling on.
+TEST_F(Training, TheDotToTraceNextBeckonsAndAHandTracesThePathForAChildWhoHasNotStarted) {
+    enterFirstHint();
+    std::vector<engine::Node*> path = dots("tishi1");
+    ASSERT_GE(path.size(), 3u);
+    auto ring = [](engine::Node* dot) { return dot->childByName("ring"); };
+    auto hand = [this] { return game->find("@EffectLayer/move_head"); };
+    game->wait(0.05);  // a quarter of a second since the path appeared
+    EXPECT_GT(ring(path[0])->scale(), 1.2f) << "the first dot swells";
+    for (size_t i = 1; i < path.size(); ++i) EXPECT_FLOAT_EQ(ring(path[i])->scale(), 1) << "dot " << i;
+    game->wait(2.65);
+    EXPECT_EQ(hand(), nullptr) << "no hand before three seconds";
+    for (int i = 0; i < 12 && !hand(); ++i) game->frames(1);
+    ASSERT_NE(hand(), nullptr) << "a hand shows the way at three seconds";
+    engine::Vec2 start = hand()->parent()->toWorld(hand()->position());
+    EXPECT_NEAR(start.distance(at(path[0])), 0, 8) << "from the first dot";
+    game->wait(HeadManager::kTraceSegment);
+    ASSERT_NE(hand(), nullptr);
+    EXPECT_NEAR(hand()->parent()->toWorld(hand()->position()).distance(at(path[1])), 0, 8) << "towards the second";
+
+    game->down(at(path[0]));
+    game->frames(1);
+    EXPECT_EQ(litDots("tishi1"), 1);
+    EXPECT_EQ(hand(), nullptr) << "the first lit dot sends the hand away";
+    game->wait(0.2);
+    EXPECT_FLOAT_EQ(ring(path[0])->scale(), 1) << "the lit dot rests";
+    EXPECT_GT(ring(path[1])->scale(), 1.2f) << "the next dot swells";
+    game->up(at(path[0]));
+    game->frames(1);
+}
+
+TEST_F(Training, AChildWhoStartsAtOnceSeesNoHand) {
+    enterFirstHint();
+    game->down(at(dots("tishi1")[0]));
+    game->frames(1);
+    game->up(at(dots("tishi1")[0]));
+    game->wait(4);
+    EXPECT_EQ(game->find("@EffectLayer/move_head"), nullptr);
 }
 
 TEST_F(Training, AMovementShownLaterPlaysItsOwnTimelineFromWhenItIsShown) {
