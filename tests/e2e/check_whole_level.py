@@ -132,16 +132,17 @@ def far(a, b):
 
 
 # The face's square spans 228 units of her head around its centre: each iris, below its pupil, at
-# (+-42, 30) from the centre, y down.
+# (+-42, 30) from the centre, y down; her lips at (0, 77).
 IRISES = [((114 - 42) / 228, (114 - 30) / 228), ((114 + 42) / 228, (114 - 30) / 228)]
+LIPS = (0.5, (114 - 77) / 228)
 makeup_box = find(tree("makeup"), "@MakeUpView/root/face")["box"]
 show_box = find(tree("show"), "@ShowView/root/girl/face")["box"]
 before, after, stage = png("makeup_before.png"), png("makeup.png"), png("show.png")
-for fx, fy in IRISES:
+for what, (fx, fy) in [("left eye", IRISES[0]), ("right eye", IRISES[1]), ("lips", LIPS)]:
     chosen, bare = colour_at(after, makeup_box, fx, fy), colour_at(before, makeup_box, fx, fy)
     shown = colour_at(stage, show_box, fx, fy)
-    check(far(chosen, bare) > 40, f"makeup: the lenses changed her eyes ({bare} -> {chosen})")
-    check(far(shown, chosen) < 40, f"show: her eye is {shown}, the made-up face's is {chosen}")
+    check(far(chosen, bare) > 40, f"makeup: her {what} changed ({bare} -> {chosen})")
+    check(far(shown, chosen) < 40, f"show: her {what} is {shown}, the made-up face's is {chosen}")
 
 sounds = [json.loads(line) for line in (out / "sounds.jsonl").read_text().splitlines()]
 check("hecai.mp3" in [s["path"] for s in sounds if s["op"] == "playEffect"], "the audience cheers at the show")
