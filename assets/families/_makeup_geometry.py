@@ -21,7 +21,7 @@ FACE_WIDTH = 192 * HEAD_SCALE  # 384
 # layer sits on whole pixels of the face.
 LAYERS = {
     "saihong": (-92, 28, 92, 72),     # both cheeks
-    "yanying": (-78, -28, 78, 22),    # the lids, under the eyes
+    "yanying": (-80, -34, 80, 22),    # the lids, under the eyes
     "yanxian": (-84, -22, 84, 6),     # the line along the lashes, with its wing
     "jiemao": (-88, -36, 88, 6),      # lashes
     "meimao": (-66, -44, 66, -14),    # brows
@@ -90,6 +90,8 @@ HAIR_W, HAIR_H = 600, 720
 HAIR_CX, HAIR_CY = 300, 330
 BODY_W, BODY_H = 720, 260
 BODY_FACE_Y = -170
+MIRROR = 760          # the mirror behind her head, its centre MIRROR_RISE above her face
+MIRROR_RISE = 100
 
 
 def tool_frame(kind):

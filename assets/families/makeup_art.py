@@ -12,7 +12,7 @@ from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE, SKIN
 
 from _makeup_geometry import (FACE_BOX, HEAD_SCALE, LAYERS, LENS, px_rect, TRAY_H, LIST_BG, ICON, HAIR_W, HAIR_H,
-                              HAIR_CX, HAIR_CY, BODY_W, BODY_H, BODY_FACE_Y, TIP_BOX, TIP_NAMES, tool_frame, tip_box)
+                              HAIR_CX, HAIR_CY, BODY_W, BODY_H, BODY_FACE_Y, MIRROR, TIP_BOX, TIP_NAMES, tool_frame, tip_box)
 
 C = "common/4/"
 ST = C + "st/"
@@ -108,8 +108,8 @@ def eye_shadow(n):
     if n == 0:
         return ""
     defs, fill = soft(SHADOWS[n - 1], 0.95)
-    parts = [defs] + [svg.ellipse(x, 0, 30, 21, fill) for x, _ in EYES]
-    parts += [svg.sparkle(x + (-14 if m else 14), -10, 3.5, WHITE, 0.85) for x, m in EYES]
+    parts = [defs] + [svg.ellipse(x, -6, 34, 25, fill) for x, _ in EYES]
+    parts += [svg.sparkle(x + (-16 if m else 16), -18, 3.5, WHITE, 0.85) for x, m in EYES]
     return "".join(parts)
 
 
@@ -229,19 +229,19 @@ pack.picture(ST + "body.png", doc(BODY_W, BODY_H, at(BODY_W / 2, BODY_FACE_Y, bo
 def room():
     wall_defs, wall = svg.vgrad("#ffe4f1", "#f3dcff")
     parts = [wall_defs, svg.rect(0, 0, 680, 1024, 0, wall)]
-    # Soft stripes of wallpaper, then the big round mirror framed by bulbs, centred on her head.
+    # Soft stripes of wallpaper; the mirror is the close-up's own, so it stays round her head on
+    # every shape of screen.
     for x in range(-20, 700, 60):
         parts.append(svg.rect(x, 0, 26, 1024, 0, WHITE, extra='opacity="0.25"'))
-    mirror_defs, glass = svg.vgrad("#e8f7ff", "#cfe9ff")
-    parts += [mirror_defs, svg.circle(340, 470, 300, tone("lilac", 2), OUTLINE, svg.OUTLINE_W),
-              svg.circle(340, 462, 300, tone("lilac"), OUTLINE, svg.OUTLINE_W),
-              svg.circle(340, 462, 262, glass, OUTLINE, 3),
-              svg.path("M 170,330 Q 220,250 300,230", "none", WHITE, 16, 'opacity="0.55"'),
-              svg.path("M 200,380 Q 230,330 270,310", "none", WHITE, 8, 'opacity="0.5"')]
-    for i in range(14):
-        a = math.radians(-90 + i * 360 / 14)
-        bx, by = 340 + 282 * math.cos(a), 462 + 282 * math.sin(a)
-        parts += [svg.circle(bx, by, 20, "#fff6c4", OUTLINE, 3), svg.circle(bx - 5, by - 6, 6, WHITE, extra='opacity="0.9"')]
+    # A garland of pennants and hanging stars along the top, for the tall screens that show it.
+    hues = ["pink", "lilac", "yellow", "sky", "mint"]
+    parts.append(svg.path("M -20,70 Q 340,150 700,70", "none", OUTLINE, 3))
+    for i in range(15):
+        x = -10 + i * 50
+        y = 70 + 80 * (1 - ((x - 340) / 360) ** 2) * 0.98
+        parts.append(svg.polygon([(x - 16, y - 4), (x + 16, y - 4), (x, y + 30)], tone(hues[i % 5]), OUTLINE, 3))
+    for x, ln in ((60, 90), (620, 110), (150, 60), (530, 70)):
+        parts += [svg.path(f"M {x},0 L {x},{ln}", "none", OUTLINE, 2), svg.star(x, ln + 14, 16, "yellow")]
     # The dressing table along the bottom with bottles at both ends, out of the way of her face.
     table_defs, table = svg.vgrad(tone("peach", 0), tone("peach", 1))
     parts += [table_defs, svg.rect(-20, 820, 720, 240, 0, table, OUTLINE, svg.OUTLINE_W),
@@ -257,6 +257,26 @@ def room():
 
 
 pack.picture(C + "bj.png", room())
+
+
+def mirror():
+    """The round mirror behind her head, framed by bulbs; MIRROR units across, centred."""
+    c = MIRROR / 2
+    r = c - 30
+    mirror_defs, glass = svg.vgrad("#e8f7ff", "#cfe9ff")
+    parts = [mirror_defs, svg.circle(c, c + 8, r, tone("lilac", 2), OUTLINE, svg.OUTLINE_W),
+             svg.circle(c, c, r, tone("lilac"), OUTLINE, svg.OUTLINE_W),
+             svg.circle(c, c, r - 38, glass, OUTLINE, 3),
+             svg.path(f"M {c - 220},{c - 150} Q {c - 160},{c - 250} {c - 60},{c - 276}", "none", WHITE, 18, 'opacity="0.55"'),
+             svg.path(f"M {c - 190},{c - 92} Q {c - 150},{c - 160} {c - 100},{c - 186}", "none", WHITE, 9, 'opacity="0.5"')]
+    for i in range(16):
+        a = math.radians(-90 + i * 360 / 16)
+        bx, by = c + (r - 18) * math.cos(a), c + (r - 18) * math.sin(a)
+        parts += [svg.circle(bx, by, 21, "#fff6c4", OUTLINE, 3), svg.circle(bx - 5, by - 6, 6, WHITE, extra='opacity="0.9"')]
+    return doc(MIRROR, MIRROR, *parts)
+
+
+pack.picture(ST + "jingzi.png", mirror())
 
 
 # ---- list icons: a cream button with the item on it -------------------------------------------

@@ -4,7 +4,7 @@ the lens holder, the list panel on the right, and the tray of tools on three pag
 from spotlight_assets import pack, layout as L
 
 from _makeup_geometry import (FACE_BOX, FACE_CENTRE, LAYERS, LENS, px_rect, node_centre, TOOLS, TRAY_H, LIST_CENTRE,
-                              LIST_AREA, HAIR_H, HAIR_CY, BODY_H, BODY_FACE_Y, TIP_NAMES, tip_box)
+                              LIST_AREA, MIRROR_RISE, HAIR_H, HAIR_CY, BODY_H, BODY_FACE_Y, TIP_NAMES, tip_box)
 
 C = "common/"
 P = "4/"
@@ -31,6 +31,7 @@ def face_child(name):
 HAIR_SHIFT = HAIR_H / 2 - HAIR_CY
 BODY_SHIFT = BODY_H / 2 - BODY_FACE_Y
 screen = L.root([
+    L.sprite("jingzi", ST + "jingzi.png", (FX, FY + MIRROR_RISE)),
     L.sprite("toufa_hou", ST + "toufa_hou.png", (FX, FY - HAIR_SHIFT)),
     L.sprite("body", ST + "body.png", (FX, FY - BODY_SHIFT)),
     L.node("face", FACE_CENTRE, anchor=(0.5, 0.5), size=(FACE_BOX, FACE_BOX), children=[

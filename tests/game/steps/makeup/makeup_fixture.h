@@ -53,7 +53,7 @@ protected:
 
     // The tray turned to page, by a swipe across its background as a child turns it.
     void turnTo(int page) {
-        while (tools()->getCurrentPage() != page) {
+        for (int turns = 0; turns < 6 && tools()->getCurrentPage() != page; ++turns) {
             engine::Node* bg = tools()->getUINode()->childByName("bg");
             engine::Rect box = bg->worldBox();
             const float y = box.minY() + box.size.height * 0.15f;
@@ -63,6 +63,7 @@ protected:
             game->drag({from, y}, {to, y}, 0.2);
             game->wait(0.3);
         }
+        ASSERT_EQ(tools()->getCurrentPage(), page) << "the tray does not turn";
     }
     void tapTool(int page, const char* name) {
         turnTo(page);
