@@ -142,7 +142,7 @@ bool FontChain::shows(const std::string& utf8, const std::string& font) {
     for (TTF_Font* f : fonts) any = any || f;
     for (size_t i = 0; i < utf8.size();) {
         uint32_t cp = nextCodepoint(utf8, i);
-        if (cp == '\n' || cp == ' ') continue;
+        if (cp == '\n' || cp == ' ' || cp == 0x200B) continue;  // the zero-width space is never drawn
         bool found = std::any_of(fonts.begin(), fonts.end(), [cp](TTF_Font* f) { return f && TTF_GlyphIsProvided32(f, cp); });
         if (!found) return false;
     }

@@ -64,6 +64,10 @@ bool isCjk(uint32_t cp) {
 
 bool isThai(uint32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
 
+// Thai is written without spaces between words; its translators mark where a line may break with
+// this invisible space, which takes no room and is never drawn.
+constexpr uint32_t kZeroWidthSpace = 0x200B;
+
 // Closing stops and small kana never begin a line; opening brackets never end one.
 bool closes(uint32_t cp) {
     static constexpr char32_t kClosing[] = U"、。，．！？）」』】〕〉》ー…・：；!?),.%ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
@@ -79,8 +83,8 @@ enum class Break { None, Weak, Strong };
 // Whether a line may start at character i of the paragraph (i > 0).
 Break breakBefore(const std::vector<uint32_t>& cps, size_t i) {
     uint32_t prev = cps[i - 1], cp = cps[i];
-    if (isMark(cp) || isSpace(cp)) return Break::None;
-    if (isSpace(prev)) return Break::Strong;
+    if (isMark(cp) || isSpace(cp) || cp == kZeroWidthSpace) return Break::None;
+    if (isSpace(prev) || prev == kZeroWidthSpace) return Break::Strong;
     if (closes(cp) || opens(prev)) return Break::None;
     if (isCjk(cp) || isCjk(prev)) return Break::Strong;
     // Thai writes no spaces between words: break inside a phrase only when the phrase alone is too
@@ -117,7 +121,7 @@ Paragraph analyse(std::vector<uint32_t> cps, const TextMeasure& measure) {
     p.rtl = FRIBIDI_IS_RTL(base);
     // Spaces and marks take the font of the character they follow, so a phrase stays one shaped run.
     for (size_t i = 0; i < n; ++i) {
-        bool follows = (isSpace(p.cps[i]) || isMark(p.cps[i])) && i > 0;
+        bool follows = (isSpace(p.cps[i]) || isMark(p.cps[i]) || p.cps[i] == kZeroWidthSpace) && i > 0;
         bool neutral = i > 0 && !FRIBIDI_IS_LETTER(types[i]) && measure.provides &&
                        measure.provides(p.fonts[i - 1], p.cps[i]);
         p.fonts[i] = follows || neutral ? p.fonts[i - 1] : measure.fontFor(p.cps[i]);
@@ -151,7 +155,8 @@ std::vector<LogicalRun> logicalRuns(const Paragraph& p, size_t from, size_t to,
 
 TextRun makeRun(const Paragraph& p, const LogicalRun& r, const TextMeasure& measure) {
     TextRun run;
-    for (size_t i = r.from; i < r.to; ++i) appendUtf8(run.text, p.cps[i]);
+    for (size_t i = r.from; i < r.to; ++i)
+        if (p.cps[i] != kZeroWidthSpace) appendUtf8(run.text, p.cps[i]);
     run.font = r.font;
     run.rtl = (r.level & 1) != 0;
     run.width = measure.width(run);

@@ -110,6 +110,8 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
         {"Thai at its spaces first", "ก่อนให้ลูกเล่น โปรดอ่าน", 150, {"ก่อนให้ลูกเล่น", "โปรดอ่าน"}},
         {"Thai inside a phrase only when it is too wide, never before a mark", "ความเป็นส่วนตัว", 80,
          {"ความเป็น", "ส่วนตัว"}},
+        {"Thai where its translator marked a word's end, the mark drawing nothing",
+         "ขอให้\u200bผู้ใหญ่\u200bเขียน", 130, {"ขอให้ผู้ใหญ่", "เขียน"}},
     };
     for (const WrapCase& c : cases)
         EXPECT_EQ(lineTexts(layOutText(c.text, c.width, tenUnitsACharacter())), c.lines) << c.what;
