@@ -76,12 +76,14 @@ TOOLS = {
 }
 
 TRAY_H = 250          # the tray the tools lie on, along the bottom
-TOOL_Y = 118          # the tools' centres above the bottom
+# Where a swipe on the tray turns the page: all of it but its left end, where a tablet's bar puts
+# its more-games button over the tray.
+SWIPE_X = 105
 
 # The list panel on the right: its background and the area its column of icons fills.
-LIST_CENTRE = (606, 556)
-LIST_BG = (140, 560)
-LIST_AREA = (124, 520)
+LIST_CENTRE = (606, 545)
+LIST_BG = (140, 520)
+LIST_AREA = (124, 480)
 ICON = 96             # list icon pictures; the list gives each 1.28 times that
 
 # Her hair and shoulders around the close-up: picture sizes and where the face centre lies in

@@ -11,7 +11,7 @@ import math
 from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE, SKIN
 
-from _makeup_geometry import (FACE_BOX, HEAD_SCALE, LAYERS, LENS, px_rect, TRAY_H, LIST_BG, ICON, HAIR_W, HAIR_H,
+from _makeup_geometry import (FACE_BOX, HEAD_SCALE, LAYERS, LENS, px_rect, TRAY_H, SWIPE_X, LIST_BG, ICON, HAIR_W, HAIR_H,
                               HAIR_CX, HAIR_CY, BODY_W, BODY_H, BODY_FACE_Y, MIRROR, TIP_BOX, TIP_NAMES, tool_frame, tip_box)
 
 C = "common/4/"
@@ -522,3 +522,4 @@ def tray():
 
 
 pack.picture(UI + "tray.png", tray())
+pack.picture(UI + "swipe.png", doc(680 - SWIPE_X, TRAY_H, svg.rect(0, 0, 680 - SWIPE_X, TRAY_H, 0, WHITE)))

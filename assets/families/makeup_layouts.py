@@ -4,7 +4,7 @@ the lens holder, the list panel on the right, and the tray of tools on three pag
 from spotlight_assets import pack, layout as L
 
 from _makeup_geometry import (FACE_BOX, FACE_CENTRE, LAYERS, LENS, px_rect, node_centre, TOOLS, TRAY_H, LIST_CENTRE,
-                              LIST_AREA, MIRROR_RISE, HAIR_H, HAIR_CY, BODY_H, BODY_FACE_Y, TIP_NAMES, tip_box)
+                              LIST_AREA, SWIPE_X, MIRROR_RISE, HAIR_H, HAIR_CY, BODY_H, BODY_FACE_Y, TIP_NAMES, tip_box)
 
 C = "common/"
 P = "4/"
@@ -50,9 +50,9 @@ pack.layout(C + "4_list.csb", L.root([
 
 # ---- the tray of tools: three pages one design width apart -----------------------------------
 PAGES = {
-    "tool1": [("yanjing", (110, 104)), ("meimao", (270, 118)), ("yanxian", (440, 112)), ("yanxianping", (580, 100))],
-    "tool2": [("jiemaoping", (90, 100)), ("jiemao", (200, 110)), ("yanyingping", (370, 96)), ("yanying", (560, 110))],
-    "tool3": [("kouhong", (130, 100)), ("saihongping", (320, 96)), ("saihong", (530, 110))],
+    "tool1": [("yanjing", (180, 104)), ("meimao", (322, 118)), ("yanxian", (476, 112)), ("yanxianping", (602, 100))],
+    "tool2": [("jiemaoping", (152, 100)), ("jiemao", (244, 110)), ("yanyingping", (392, 96)), ("yanying", (572, 110))],
+    "tool3": [("kouhong", (172, 100)), ("saihongping", (362, 96)), ("saihong", (562, 110))],
 }
 # The tip each painting tool shows at first: the colour chosen at the start of a run.
 FIRST_CHOICE = {"meimao": 2, "yanxian": 2, "jiemao": 1, "yanying": 1, "kouhong": 2, "saihong": 1}
@@ -70,6 +70,8 @@ def tool(name, at, tag):
 pages = [L.node(page, ((k - 1) * 680, 0), [tool(name, at, i) for i, (name, at) in enumerate(tools, 1)])
          for k, (page, tools) in enumerate(PAGES.items(), 1)]
 pack.layout(C + "4_ui.csb", L.root([
-    L.sprite("bg", UI + "tray.png", (340, TRAY_H / 2)),
+    L.sprite("tray", UI + "tray.png", (340, TRAY_H / 2)),
+    # The swipe area: unseen but hit, over the tray but for its left end.
+    L.sprite("bg", UI + "swipe.png", ((SWIPE_X + 680) / 2, TRAY_H / 2), opacity=1),
     L.node("tool", children=pages),
 ]))

@@ -52,6 +52,8 @@ const PlayArea kPlayAreas[] = {
     {"dress-up kind buttons", SCENE_DRESSUP, {"**/@DressUpToolView/*/tool/tool1/*"}},
     {"dress-up list and the kind buttons beside it", SCENE_DRESSUP,
      {"**/@DressUpToolView/*/tool/tool1/*", "**/@DressUpListView/*/quyu"}, 0, openDressUpList},
+    {"makeup tools on the tray's first page", SCENE_MAKEUP, {"**/@MakeUpToolView/*/tool/tool1/*", "**/@MakeUpToolView/*/bg"}},
+    {"makeup list where it slides in", SCENE_MAKEUP, {"**/@MakeUpListView/*/quyu"}},
     {"the girl on the stage", SCENE_SHOW, {"**/@ShowView/*/girl"}},
 };
 
