@@ -131,7 +131,9 @@ PanelLook lookOf(AchievementView* panel) {
     look.firstCovered = 13;
     for (engine::Node* cover : ui->childByName("chengjiu_hui")->children()) {
         if (cover->visible() && cover->tag() < look.firstCovered) look.firstCovered = cover->tag();
-        if (!cover->visible()) EXPECT_LT(cover->tag(), look.firstCovered) << "a cover hidden above a covered one";
+        if (!cover->visible()) {
+            EXPECT_LT(cover->tag(), look.firstCovered) << "a cover hidden above a covered one";
+        }
     }
     return look;
 }

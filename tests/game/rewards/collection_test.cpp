@@ -56,12 +56,15 @@ TEST_F(CollectionTest, OneOrTwoCollectedCardsAllSparkleAndMoreSparkleTwice) {
         for (int id = 1; id <= 12; ++id) {
             const bool collected = std::find(c.collected.begin(), c.collected.end(), id) != c.collected.end();
             EXPECT_EQ(card(view, id)->pictureName(), collected ? rewards::cardPicture(id) : "pai/bie.png") << id;
-            if (!collected) EXPECT_EQ(sparklesOn(card(view, id)), 0) << id;
+            if (!collected) {
+                EXPECT_EQ(sparklesOn(card(view, id)), 0) << id;
+            }
             total += sparklesOn(card(view, id));
         }
         EXPECT_EQ(total, c.sparkles) << c.collected.size() << " collected";
-        if (c.collected.size() <= 2)
+        if (c.collected.size() <= 2) {
             for (int id : c.collected) EXPECT_EQ(sparklesOn(card(view, id)), 1) << id;
+        }
     }
 }
 

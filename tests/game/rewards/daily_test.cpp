@@ -102,7 +102,9 @@ TEST_F(RewardsTest, TheFirstHomeScreenOfADayShowsThePanelOnceItsCurtainHasOpened
         for (engine::Node* effect : EffectLayer::getInstance()->children())
             curtain = curtain || dynamic_cast<LoadingView*>(effect);
         curtainSeen = curtainSeen || curtain;
-        if (curtain) ASSERT_EQ(findDaily(), nullptr) << "frame " << frame;
+        if (curtain) {
+            ASSERT_EQ(findDaily(), nullptr) << "frame " << frame;
+        }
         if (curtainSeen && !curtain && ScreenManager::getInstance()->getCurrentScene() == SCENE_HOME) break;
     }
     ASSERT_TRUE(curtainSeen);
