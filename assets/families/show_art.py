@@ -68,14 +68,17 @@ def stage():
 
 pack.picture(C + "bj.png", stage())
 
-# A spotlight beam: a soft cone of light from its lamp at the top, fading along its length.
+# A spotlight beam: a soft cone of warm light from its lamp at the top, fading along its length,
+# three cones one inside the other so that its edges are soft.
 BEAM_W, BEAM_H = 300, 1200
 _beam_defs = (f'<defs><linearGradient id="beam" x1="0" y1="0" x2="0" y2="1">'
-              f'<stop offset="0" stop-color="#fffbe0" stop-opacity="0.75"/>'
-              f'<stop offset="1" stop-color="#fff3c4" stop-opacity="0.05"/></linearGradient></defs>')
-pack.picture(C + "guangshu.png", doc(BEAM_W, BEAM_H, _beam_defs,
-                                     svg.polygon([(BEAM_W / 2 - 22, 0), (BEAM_W / 2 + 22, 0), (BEAM_W, BEAM_H), (0, BEAM_H)],
-                                                 "url(#beam)")))
+              f'<stop offset="0" stop-color="#fff7c2" stop-opacity="0.9"/>'
+              f'<stop offset="0.7" stop-color="#fff3c4" stop-opacity="0.35"/>'
+              f'<stop offset="1" stop-color="#fff3c4" stop-opacity="0.1"/></linearGradient></defs>')
+_cones = "".join(svg.polygon([(BEAM_W / 2 - 14 * k, 0), (BEAM_W / 2 + 14 * k, 0), (BEAM_W / 2 + BEAM_W / 2 * k / 3, BEAM_H),
+                              (BEAM_W / 2 - BEAM_W / 2 * k / 3, BEAM_H)], "url(#beam)", extra='opacity="0.45"')
+                 for k in (1, 2, 3))
+pack.picture(C + "guangshu.png", doc(BEAM_W, BEAM_H, _beam_defs, _cones))
 pack.picture(C + "deng.png", doc(90, 90, svg.circle(45, 40, 30, tone("plum"), OUTLINE, OW),
                                  svg.circle(45, 52, 22, "#fff7c2", OUTLINE, 3), svg.circle(38, 46, 6, WHITE),
                                  svg.rect(30, 4, 30, 14, 6, tone("plum", 2), OUTLINE, 3)))

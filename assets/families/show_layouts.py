@@ -12,7 +12,7 @@ P = "6/"
 pack.layout(C + "6_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
 
 # The lamps hang just above the design frame, so on a tall phone they still sit near the top.
-LAMPS = {"deng1": (110, 1080, -24), "deng2": (570, 1080, 24)}
+LAMPS = {"deng1": (110, 1080, -30), "deng2": (570, 1080, 30)}
 SPARKLES = [(170, 760, 0), (520, 700, 50), (240, 420, 90), (470, 360, 25)]
 screen = L.root([
     L.sprite("guang", P + "guang.png", (SHOW_FEET[0], SHOW_FEET[1] + 6), opacity=200),
@@ -26,8 +26,9 @@ screen = L.root([
 # and turn, so no track touches her.
 LOOP = 240
 tracks = [
-    L.track("deng1", "rotation", L.key(0, -24, "inOut"), L.key(120, 6, "inOut"), L.key(LOOP, -24)),
-    L.track("deng2", "rotation", L.key(0, 24, "inOut"), L.key(120, -6, "inOut"), L.key(LOOP, 24)),
+    # Each beam leans in towards her and sweeps over her and back.
+    L.track("deng1", "rotation", L.key(0, -30, "inOut"), L.key(120, -10, "inOut"), L.key(LOOP, -30)),
+    L.track("deng2", "rotation", L.key(0, 30, "inOut"), L.key(120, 10, "inOut"), L.key(LOOP, 30)),
     L.track("guang", "opacity", L.key(0, 200, "inOut"), L.key(60, 255, "inOut"), L.key(120, 200, "inOut"),
             L.key(180, 255, "inOut"), L.key(LOOP, 200)),
 ]
