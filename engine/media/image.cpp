@@ -191,7 +191,11 @@ bool Image::savePng(const std::string& fullPath) const {
         return false;
     }
     png_init_io(png, file.get());
-    // Screenshots are written during play; fast compression keeps the frame short.
+    // Screenshots are written during play, so the frame that writes one must stay short. Measured
+    // on screens of the game, the "up" filter alone at level 3 writes files no larger than trying
+    // every filter on every row does, in under half the time; higher levels cost twice the time
+    // for a few per cent.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, 3);
     png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

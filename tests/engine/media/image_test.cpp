@@ -59,6 +59,52 @@ TEST_F(ImageTest, APictureRoundTripsThroughPngWithItsAlpha) {
     EXPECT_EQ(std::memcmp(back->data(), image->data(), 24), 0);
 }
 
+struct EncodeCase {
+    const char* what;
+    int width, height;
+    uint32_t (*pixel)(int x, int y);  // RGBA, red in the top byte
+};
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.what; }
+
+class EncodeTest : public ImageTest, public ::testing::WithParamInterface<EncodeCase> {};
+
+// Whatever the encoder does to rows (filters that subtract the row above, strips compressed
+// apart), the file reads back to exactly the pixels it was given.
+TEST_P(EncodeTest, TheWrittenFileReadsBackToTheSamePixels) {
+    const EncodeCase& c = GetParam();
+    Ref<Image> image = Image::create(c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            const uint32_t v = c.pixel(x, y);
+            uint8_t* p = image->pixel(x, y);
+            p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = uint8_t(v);
+        }
+    const std::string path = (pack_ / "encoded.png").string();
+    ASSERT_TRUE(image->savePng(path));
+    auto bytes = readAll(path);
+    Ref<Image> back = Image::fromMemory(bytes.data(), bytes.size(), "encoded.png");
+    ASSERT_EQ(back->width(), c.width);
+    ASSERT_EQ(back->height(), c.height);
+    EXPECT_EQ(std::memcmp(back->data(), image->data(), image->byteSize()), 0);
+}
+
+uint32_t noise(int x, int y) {
+    uint32_t v = uint32_t(x) * 2654435761u ^ uint32_t(y) * 40503u;
+    return v ^ (v >> 13) * 1274126177u;
+}
+
+const EncodeCase kEncodeCases[] = {
+    {"noise over every byte value", 333, 97, noise},
+    {"one flat colour", 640, 300, [](int, int) { return 0x30A0F0FFu; }},
+    {"rows repeating in bands", 129, 400, [](int x, int y) { return noise(x, y / 37); }},
+    {"soft gradients with alpha", 1080, 64, [](int x, int y) { return uint32_t(x / 5) << 24 | uint32_t(y * 4) << 16 | 0x8000u | uint32_t(x % 256); }},
+    {"a single column", 1, 777, [](int, int y) { return noise(0, y); }},
+    {"a single row", 2049, 1, [](int x, int) { return noise(x, 0); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EncodeTest, ::testing::ValuesIn(kEncodeCases));
+
 struct SizeCase {
     uint32_t w, h;
     bool accepted;

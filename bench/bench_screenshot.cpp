@@ -1,0 +1,127 @@
+// One screenshot of the home screen at 1080 x 2340 (drawn, read back and written as PNG) against
+// libpng writing the same pixels with its defaults. Beside it, each row filter and compression
+// level libpng offers, with the size it writes: the measurement the engine's fixed choice rests on.
+//
+// Needs the built pack: SPOTLIGHT_PACK=build/pack bench/bench_screenshot
+
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/spotlight/automation/harness.h"
+#include "bench/ratio.h"
+#include "engine/media/image.h"
+#include "engine/render/frame_renderer.h"
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 2340;
+
+automation::Harness& game() {
+    static std::unique_ptr<automation::Harness> harness = [] {
+        automation::HarnessOptions options;
+        options.window = {kWidth, kHeight};
+        auto h = std::make_unique<automation::Harness>(options);
+        h->storeBool("yinsi_agree", true);
+        h->launch();
+        h->wait(3);  // past the logo, on the home screen with its animations running
+        return h;
+    }();
+    return *harness;
+}
+
+const engine::Image& screen() {
+    static engine::Ref<engine::Image> pixels = [] {
+        game();
+        engine::Ref<engine::Image> image = engine::Image::create(1, 1);
+        engine::renderSceneToImage(*image);
+        return image;
+    }();
+    return *pixels;
+}
+
+std::string outPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("bench_screenshot_" + name + ".png")).string();
+}
+
+// libpng as it comes, or with one filter and level; returns the bytes written.
+long writeWithLibpng(const engine::Image& image, const std::string& path, int filter, int level, int strategy = -1) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return -1;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return -1;
+    }
+    png_init_io(png, file);
+    if (filter >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    if (level >= 0) png_set_compression_level(png, level);
+    if (strategy >= 0) png_set_compression_strategy(png, strategy);
+    png_set_IHDR(png, info, uint32_t(image.width()), uint32_t(image.height()), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height(); ++y) png_write_row(png, image.pixel(0, y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    long size = std::ftell(file);
+    std::fclose(file);
+    return size;
+}
+
+void Screenshot(benchmark::State& state) {
+    game();
+    const std::string path = outPath("engine");
+    bench::timed(state, "screenshot", [&] { engine::saveScreenshot(path); });
+    state.counters["KB"] = double(std::filesystem::file_size(path)) / 1e3;
+}
+
+void LibpngDefaults(benchmark::State& state) {
+    const engine::Image& image = screen();
+    const std::string path = outPath("libpng");
+    long size = 0;
+    bench::timed(state, "libpng defaults", [&] { size = writeWithLibpng(image, path, -1, -1); });
+    state.counters["KB"] = double(size) / 1e3;
+}
+
+struct Choice {
+    const char* name;
+    int filter;
+};
+constexpr Choice kFilters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},   {"up", PNG_FILTER_UP},
+                               {"avg", PNG_FILTER_AVG},   {"paeth", PNG_FILTER_PAETH}, {"all", PNG_ALL_FILTERS}};
+
+void FilterAndLevel(benchmark::State& state) {
+    const engine::Image& image = screen();
+    const Choice& choice = kFilters[state.range(0)];
+    const int level = int(state.range(1));
+    const int strategy = int(state.range(2));
+    const std::string name = std::string(choice.name) + " " + std::to_string(level) + " s" + std::to_string(strategy);
+    const std::string path = outPath("choice");
+    long size = 0;
+    bench::timed(state, name, [&] { size = writeWithLibpng(image, path, choice.filter, level, strategy); });
+    state.SetLabel(name);
+    state.counters["KB"] = double(size) / 1e3;
+}
+
+void choices(benchmark::internal::Benchmark* b) {
+    for (int f = 0; f < int(std::size(kFilters)); ++f)
+        for (int level : {1, 2, 3, 6})
+            for (int strategy : {-1, 0, 3}) b->Args({f, level, strategy});
+}
+
+BENCHMARK(LibpngDefaults)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Screenshot)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(FilterAndLevel)->Apply(choices)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runAndReport(
+        argc, argv, {{"screenshot at 1080x2340 / libpng defaults", "screenshot", "libpng defaults", 0.4}});
+}
