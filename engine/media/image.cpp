@@ -17,6 +17,8 @@ namespace {
 // Pictures arrive from the pack and over HTTP; 64 MB covers a 4096 x 4096 RGBA file with room.
 constexpr size_t kMaxFileBytes = 64u << 20;
 
+uint64_t decodes = 0;
+
 struct MemoryReader {
     const unsigned char* data;
     size_t size;
@@ -52,6 +54,7 @@ Image* Image::create(int width, int height) {
 }
 
 void Image::resize(int width, int height) {
+    std::vector<unsigned char>().swap(encoded_);
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         width = height = 0;
     }
@@ -67,6 +70,7 @@ void Image::resize(int width, int height) {
 }
 
 Image* Image::copy() const {
+    ensurePixels();
     auto* image = new Image();
     image->width_ = width_;
     image->height_ = height_;
@@ -85,8 +89,17 @@ Image* Image::fromFile(const std::string& name) {
 Image* Image::fromMemory(const unsigned char* data, size_t size, const std::string& what) {
     auto* image = new Image();
     image->autorelease();
-    image->decode(data, size, what);
+    image->decode(data, size, what, Read::Whole);
     return image;
+}
+
+uint64_t Image::decodeCount() { return decodes; }
+
+bool Image::ensurePixels() const {
+    if (encoded_.empty()) return !empty();
+    std::vector<unsigned char> bytes;
+    bytes.swap(encoded_);
+    return decode(bytes.data(), bytes.size(), encodedName_, Read::WholeFromPack);
 }
 
 bool Image::reload(const std::string& name) {
@@ -96,11 +109,16 @@ bool Image::reload(const std::string& name) {
         resize(0, 0);
         return false;
     }
-    return decode(bytes->data(), bytes->size(), name);
+    if (!decode(bytes->data(), bytes->size(), name, Read::Header)) return false;
+    encoded_ = std::move(*bytes);
+    encodedName_ = name;
+    return true;
 }
 
-bool Image::decode(const unsigned char* data, size_t size, const std::string& what) {
-    resize(0, 0);
+bool Image::decode(const unsigned char* data, size_t size, const std::string& what, Read read) const {
+    width_ = height_ = 0;
+    PixelBuffer().swap(pixels_);
+    std::vector<unsigned char>().swap(encoded_);
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
         logf("picture unreadable: %s: not a PNG", what.c_str());
         return false;
@@ -132,6 +150,10 @@ bool Image::decode(const unsigned char* data, size_t size, const std::string& wh
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_set_chunk_malloc_max(png, 16u << 20);
     png_set_read_fn(png, &reader, readFromMemory);
+#ifdef PNG_IGNORE_ADLER32
+    if (read == Read::WholeFromPack) png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    if (read != Read::Header) ++decodes;
     png_read_info(png, info);
     int depth = 0, colorType = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &colorType, nullptr, nullptr, nullptr);
@@ -146,6 +168,12 @@ bool Image::decode(const unsigned char* data, size_t size, const std::string& wh
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "unsupported pixel layout");
+    if (read == Read::Header) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        width_ = int(w);
+        height_ = int(h);
+        return true;
+    }
     buffers->pixels.resize(size_t(w) * h * 4);
     buffers->rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y) buffers->rows[y] = buffers->pixels.data() + size_t(y) * w * 4;
@@ -159,6 +187,7 @@ bool Image::decode(const unsigned char* data, size_t size, const std::string& wh
 }
 
 void Image::flipVertically() {
+    if (!ensurePixels()) return;
     size_t row = stride();
     std::vector<uint8_t> tmp(row);
     for (int y = 0; y < height_ / 2; ++y) {
@@ -171,7 +200,7 @@ void Image::flipVertically() {
 }
 
 bool Image::savePng(const std::string& fullPath) const {
-    if (empty()) {
+    if (!ensurePixels()) {
         logf("picture not written: %s: empty picture", fullPath.c_str());
         return false;
     }

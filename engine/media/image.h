@@ -37,38 +37,57 @@ struct AlignedAllocator {
 inline constexpr size_t kPixelAlign = 64;
 using PixelBuffer = std::vector<uint8_t, AlignedAllocator<uint8_t, kPixelAlign>>;
 
+// A picture from the pack takes its size from the file's header and decodes its pixels only when
+// they are first asked for (drawn, read back, painted, written): a screen builds many sprites it
+// never draws in a headless run, and decoding them was most of the work of such a run.
 class Image : public Object {
 public:
     static constexpr int kMaxSide = 4096;
     static Image* create(int width, int height);                    // transparent
-    static Image* fromFile(const std::string& name);                // through the search paths
+    // Through the search paths; its pixels are decoded on first use. The pack's pictures are the
+    // pack build's to keep whole, so their decode skips zlib's own checksum of the pixels.
+    static Image* fromFile(const std::string& name);
+    // Decoded at once with every check: bytes from the network or anywhere else.
     static Image* fromMemory(const unsigned char* data, size_t size, const std::string& what);
     // A copy of the pixels; pictures handed to textures are copied so later painting does not leak.
     Image* copy() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // From the header until the pixels are decoded; a picture whose pixels then fail to decode
+    // becomes empty.
     bool empty() const { return width_ == 0 || height_ == 0; }
-    size_t byteSize() const { return pixels_.size(); }
+    // Decodes pixels that were put off; false when the picture has none.
+    bool ensurePixels() const;
+    size_t byteSize() const { return ensurePixels(), pixels_.size(); }
     size_t stride() const { return size_t(width_) * 4; }
-    uint8_t* data() { return pixels_.data(); }
-    const uint8_t* data() const { return pixels_.data(); }
-    uint8_t* pixel(int x, int y) { return pixels_.data() + (size_t(y) * width_ + x) * 4; }
-    const uint8_t* pixel(int x, int y) const { return pixels_.data() + (size_t(y) * width_ + x) * 4; }
+    uint8_t* data() { return ensurePixels(), pixels_.data(); }
+    const uint8_t* data() const { return ensurePixels(), pixels_.data(); }
+    uint8_t* pixel(int x, int y) { return data() + (size_t(y) * width_ + x) * 4; }
+    const uint8_t* pixel(int x, int y) const { return data() + (size_t(y) * width_ + x) * 4; }
 
-    // Replaces the pixels by a decode of the file; on failure the picture becomes empty.
+    // Replaces the pixels by the file's (decoded on first use, as fromFile); on failure the
+    // picture becomes empty.
     bool reload(const std::string& name);
     // Sets the size; the pixels become transparent.
     void resize(int width, int height);
     void flipVertically();
     bool savePng(const std::string& fullPath) const;
 
+    // How many times pixels were decoded in this process: what tests look at to see a picture
+    // that was never drawn was never decoded.
+    static uint64_t decodeCount();
+
 protected:
     Image() = default;
-    bool decode(const unsigned char* data, size_t size, const std::string& what);
+    enum class Read { Whole, WholeFromPack, Header };
+    bool decode(const unsigned char* data, size_t size, const std::string& what, Read read) const;
 
-    int width_ = 0, height_ = 0;
-    PixelBuffer pixels_;
+    mutable int width_ = 0, height_ = 0;
+    mutable PixelBuffer pixels_;
+    // The file's bytes while its pixels are put off, and its name for the log.
+    mutable std::vector<unsigned char> encoded_;
+    mutable std::string encodedName_;
 };
 
 }  // namespace engine

@@ -76,7 +76,8 @@ SDL_Texture* Texture::sdlTexture() {
     device_ = nullptr;
     // A texture showing a picture whose renderer went away takes the picture as it is now.
     const Image* source = pixels_ ? pixels_.get() : showing_.get();
-    if (!source || source->empty()) return nullptr;
+    // A picture decodes here, on its first draw, if it has not before.
+    if (!source || !source->ensurePixels()) return nullptr;
     SDL_Texture* sdl = SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!sdl) {
@@ -134,11 +135,12 @@ bool Texture::readPixels(Image& out) {
         if (showing_ && !pixels_) {
             if (device_ && generation_ == RenderDevice::instance().generation()) return readDeviceCopy(out);
             // Its renderer went away: the next draw takes the picture as it is now.
+            if (!showing_->ensurePixels()) return false;
             out.resize(width_, height_);
             std::memcpy(out.data(), showing_->data(), showing_->byteSize());
             return !out.empty();
         }
-        if (!pixels_) return false;
+        if (!pixels_ || !pixels_->ensurePixels()) return false;
         out.resize(width_, height_);
         std::memcpy(out.data(), pixels_->data(), pixels_->byteSize());
         return !out.empty();

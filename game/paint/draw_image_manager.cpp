@@ -32,7 +32,7 @@ bool DrawImageManager::isPaintable() {
     Image* init = getInitImage();
     Image* paint = getDrawImage();
     // A picture that could not be decoded was logged by the decoder; it holds no pixel to paint.
-    if (!init || !paint || init->empty() || paint->empty()) return false;
+    if (!init || !paint || !init->ensurePixels() || !paint->ensurePixels()) return false;
     if (init->width() != paint->width() || init->height() != paint->height()) {
         std::string initName, paintName;
         for (const CachedImage& e : initImages_)
