@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,35 +87,59 @@ FontChain::~FontChain() {
 }
 
 void FontChain::reset() {
-    for (auto& [key, font] : open_) {
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : open_) {
+        if (open.font) TTF_CloseFont(open.font);
     }
     open_.clear();
+    sizes_.clear();
+    // Only once no font reads from them.
+    for (auto& [path, file] : mapped_) munmap(file.data, file.size);
+    mapped_.clear();
     widths_.clear();
     chain_.clear();
     resolved_ = false;
     warned_ = false;
 }
 
+const FontChain::MappedFile* FontChain::mapped(const std::string& fullPath) {
+    if (auto it = mapped_.find(fullPath); it != mapped_.end()) return &it->second;
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (data == MAP_FAILED) return nullptr;
+    return &(mapped_[fullPath] = MappedFile{data, size_t(st.st_size)});
+}
+
 TTF_Font* FontChain::open(const std::string& file, int size, int outline) {
-    auto key = std::make_pair(file, std::make_pair(size, outline));
+    auto key = std::make_pair(file, outline);
     auto it = open_.find(key);
-    if (it != open_.end()) return it->second;
+    if (it != open_.end()) {
+        OpenFont& open = it->second;
+        if (open.font && open.size != size && TTF_SetFontSize(open.font, size) == 0) open.size = sizes_[open.font] = size;
+        return open.size == size ? open.font : nullptr;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         logf("text: no font engine: %s", TTF_GetError());
-        return open_[key] = nullptr;
+        return (open_[key] = OpenFont{nullptr, size}).font;
     }
     TTF_Font* font = nullptr;
     std::string full = Files::instance().fullPath(file);
     if (full.empty()) {
         logf("font missing: %s", file.c_str());
-    } else if (!(font = TTF_OpenFontIndex(full.c_str(), size, 0))) {
+    } else if (const MappedFile* map = mapped(full);
+               !(font = map ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(map->data, int(map->size)), 1, size, 0)
+                            : TTF_OpenFontIndex(full.c_str(), size, 0))) {
         logf("font unreadable: %s: %s", file.c_str(), TTF_GetError());
     } else {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (outline > 0) TTF_SetFontOutline(font, outline);
+        sizes_[font] = size;
     }
-    return open_[key] = font;
+    return (open_[key] = OpenFont{font, size}).font;
 }
 
 std::vector<std::string> FontChain::filesFor(const std::string& font) {
@@ -128,7 +156,7 @@ std::vector<TTF_Font*> FontChain::fontsFor(const std::vector<std::string>& files
 }
 
 int FontChain::measure(TTF_Font* font, const TextRun& run) {
-    auto key = std::make_tuple(font, run.rtl, run.text);
+    auto key = std::make_tuple(font, sizes_[font], run.rtl, run.text);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     int w = 0, h = 0;
     shapeAs(font, run);

@@ -58,6 +58,14 @@ public:
 
 private:
     TTF_Font* open(const std::string& file, int size, int outline);
+    // A font file mapped into memory once, for every size opened from it: read through a file,
+    // FreeType seeks and reads tens of thousands of times to open one large font.
+    struct MappedFile {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    const MappedFile* mapped(const std::string& fullPath);
+    std::map<std::string, MappedFile> mapped_;
     // The files tried for a text, in order: the one a layout names, then the chain.
     std::vector<std::string> filesFor(const std::string& font);
     std::vector<TTF_Font*> fontsFor(const std::vector<std::string>& files, int size, int outline);
@@ -65,8 +73,15 @@ private:
 
     std::vector<std::string> chain_;
     bool resolved_ = false, warned_ = false;
-    std::map<std::pair<std::string, std::pair<int, int>>, TTF_Font*> open_;
-    std::map<std::tuple<TTF_Font*, bool, std::string>, int> widths_;  // shaping a run is the slow part
+    // One font a file and outline, set to the size last asked for: a text shrinking into its box
+    // tries size after size, and opening every font of the chain at each was most of start-up.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<std::pair<std::string, int>, OpenFont> open_;
+    std::map<TTF_Font*, int> sizes_;
+    std::map<std::tuple<TTF_Font*, int, bool, std::string>, int> widths_;  // shaping a run is the slow part
 };
 
 }  // namespace engine
