@@ -47,13 +47,13 @@ constexpr float kRetryDelay = 1.0f;
 // Where a wave's circles stand on the stage (design units, y up). A ring is 230 across and grows
 // in with an overshoot to about 1.1, so it reaches 127 from its centre: the places are that far
 // from the frame's edges and from each other, clear of the button bar's strip (x < 115 on the
-// left, its top corners above y 810), and a wave takes as many different places as it has circles.
-// Two columns of three, and one place between the top corners.
+// left, its whole unfolded top row above y 810), and a wave takes as many different places as it
+// has circles. Two columns of three.
 struct CirclePlace {
     float x, y;
 };
 constexpr CirclePlace kPlaces[] = {
-    {242, 127}, {553, 127}, {242, 380}, {553, 380}, {242, 633}, {553, 633}, {390, 886},
+    {242, 127}, {553, 127}, {242, 380}, {553, 380}, {242, 633}, {553, 633},
 };
 constexpr int kPlaceCount = int(sizeof kPlaces / sizeof kPlaces[0]);
 constexpr int kCircleZ = 100;

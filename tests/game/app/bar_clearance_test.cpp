@@ -118,7 +118,7 @@ protected:
                     engine::Rect box = target->worldBox();
                     for (const BarButton& button : bar)
                         if (box.intersects(button.box) && found.size() < 8)
-                            found.push_back(std::string(path) + " " + describe(box) + " under " + button.name + " " +
+                            found.push_back(std::string(path) + " " + target->name() + " " + describe(box) + " under " + button.name + " " +
                                             describe(button.box));
                 }
         };
