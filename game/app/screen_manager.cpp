@@ -115,4 +115,5 @@ void ScreenManager::loadingCallBack() {
     if (row->banner) SDKManager::showBanner();
     if (row->interstitial) SDKManager::showInterstial();
     if (row->create) MainLayer::getInstance()->addUINode(row->create());
+    sideAnnouncePendingMedal();
 }

@@ -7,6 +7,7 @@
 #include "game/platform/rate_us_view.h"
 #include "game/promotion/app_manager.h"
 #include "game/promotion/tui_chu_view.h"
+#include "game/rewards/achievement_manager.h"
 #include "game/rewards/achievement_view.h"
 #include "game/rewards/collection_view.h"
 #include "game/rewards/daily_manager.h"
@@ -40,6 +41,8 @@ BaseView* sideCreateCollectionView() { return CollectionView::create(); }
 BaseView* sideCreateDailyViewIfDue() {
     return DailyManager::getInstance()->onOpenDailyView() ? DailyView::create() : nullptr;
 }
+
+void sideAnnouncePendingMedal() { AchievementManager::getInstance()->onAnnouncePending(); }
 
 bool sideRewardVideoReady() { return LockManager::getInstance()->getRewardVideoSuccess(); }
 void sideSetRewardVideoReady(bool ready) { LockManager::getInstance()->setRewardVideoSuccess(ready); }

@@ -24,6 +24,8 @@ BaseView* sideCreatePrintScreenView();
 BaseView* sideCreateAchievementView();
 BaseView* sideCreateCollectionView();
 BaseView* sideCreateDailyViewIfDue();
+// A new screen stands: a medal announcement that the switch swept away comes now.
+void sideAnnouncePendingMedal();
 // The rewarded-video lock: the ready flag and the end of a video.
 bool sideRewardVideoReady();
 void sideSetRewardVideoReady(bool ready);

@@ -21,7 +21,10 @@ AchievementManager* AchievementManager::getInstance() {
 
 AchievementManager::AchievementManager() : ladder_(std::begin(kAchievementLadder), std::end(kAchievementLadder)) {}
 
-void AchievementManager::reset() { achievementNum_ = 0; }
+void AchievementManager::reset() {
+    achievementNum_ = 0;
+    pendingAnnouncement_ = false;
+}
 
 AchievementManager::Rung AchievementManager::currentRung() const {
     int64_t remaining = achievementNum_;
@@ -44,20 +47,29 @@ void AchievementManager::addAchievementNum(int32_t points, int32_t, int32_t, int
     // The total is a saved 32-bit number: it stops at the top instead of wrapping to a loss.
     const int64_t total = int64_t(achievementNum_) + points;
     achievementNum_ = int32_t(std::min<int64_t>(std::max<int64_t>(total, 0), std::numeric_limits<int32_t>::max()));
-    if (getNextAchievementID() > before) {
-        UiLayer* ui = UiLayer::getInstance();
-        if (AchievementOpenView* popUp = AchievementOpenView::create(); popUp && ui) {
-            // Hidden, it takes no touch, so the screen stays usable until it shows.
-            popUp->setVisible(false);
-            ui->addChild(popUp);
-            popUp->run(act::sequence({act::delay(kAnnounceDelay), act::call([popUp, startX, startY] {
-                                          popUp->setVisible(true);
-                                          const int32_t reached = getInstance()->getNextAchievementID() - 1;
-                                          popUp->setAchievementOpen(reached, startX, startY);
-                                      })}));
-        }
-    }
+    if (getNextAchievementID() > before) announce(startX, startY);
     LocalManager::getInstance()->onWriteLocal_Achievement();
+}
+
+void AchievementManager::announce(int32_t startX, int32_t startY) {
+    UiLayer* ui = UiLayer::getInstance();
+    AchievementOpenView* popUp = AchievementOpenView::create();
+    if (!popUp || !ui) return;
+    // Hidden, it takes no touch, so the screen stays usable until it shows.
+    popUp->setVisible(false);
+    ui->addChild(popUp);
+    popUp->run(act::sequence({act::delay(kAnnounceDelay), act::call([popUp, startX, startY] {
+                                  popUp->setVisible(true);
+                                  const int32_t reached = getInstance()->getNextAchievementID() - 1;
+                                  popUp->setAchievementOpen(reached, startX, startY);
+                              })}));
+}
+
+void AchievementManager::onAnnouncePending() {
+    if (!pendingAnnouncement_) return;
+    pendingAnnouncement_ = false;
+    // The point it came from belongs to the screen that has gone: the medal shows in its place.
+    announce(0, 0);
 }
 
 int32_t AchievementManager::rewardLevelOf(const ListIconView* icon) const {

@@ -27,6 +27,10 @@ public:
     // when either is not 0) and saves the total.
     void addAchievementNum(int32_t points, int32_t fromX, int32_t fromY, int32_t startX, int32_t startY);
 
+    // A medal pop-up that a screen switch removed before it showed: the next screen announces it.
+    void onAnnouncementLost() { pendingAnnouncement_ = true; }
+    void onAnnouncePending();
+
     // An icon named on a rung whose medal is still ahead.
     bool getIconIsLock(const ListIconView* icon) const;
     void addIconLock(ListIconView* icon);
@@ -44,7 +48,10 @@ private:
         int32_t id, needNum, started;
     };
     Rung currentRung() const;
+    // The pop-up of the level reached, hidden until it shows kAnnounceDelay later.
+    void announce(int32_t startX, int32_t startY);
 
     int32_t achievementNum_ = 0;
+    bool pendingAnnouncement_ = false;
     std::vector<ACHIEVEMENT_TYPE> ladder_;
 };

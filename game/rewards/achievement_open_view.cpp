@@ -3,6 +3,7 @@
 #include "engine/actions/action.h"
 #include "engine/media/particle_system.h"
 #include "game/app/reader_manager.h"
+#include "game/rewards/achievement_manager.h"
 #include "game/rewards/reward_pictures.h"
 #include "game/state/sound_manager.h"
 
@@ -26,7 +27,14 @@ void AchievementOpenView::addGuang() {
     SoundManager::getInstance()->onPlayEffect("hecai.mp3");
 }
 
+void AchievementOpenView::onExit() {
+    // Taken away by a screen switch while it waited: the medal is announced on the next screen.
+    if (!shown_) AchievementManager::getInstance()->onAnnouncementLost();
+    UIView::onExit();
+}
+
 void AchievementOpenView::setAchievementOpen(int32_t level, int32_t startX, int32_t startY) {
+    shown_ = true;
     addGuang();
     Node* panel = getUINode();
     if (!panel) return;

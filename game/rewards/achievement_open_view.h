@@ -16,8 +16,12 @@ public:
     void addGuang();
     // Shown, it takes every touch; while it waits hidden, none, so the screen below stays usable.
     bool onTouchBegan(const engine::Touch& touch) override { return visible(); }
+    void onExit() override;
 
 protected:
     friend class BaseView;
     AchievementOpenView() = default;
+
+private:
+    bool shown_ = false;
 };

@@ -89,6 +89,27 @@ TEST_F(RewardsTest, WhileTheMedalPopUpWaitsHiddenTheScreenBelowTakesTouches) {
     EXPECT_TRUE(game->host().calls().empty()) << "the pop-up on show let a tap through";
 }
 
+TEST_F(RewardsTest, AMedalWaitingWhenTheScreenChangesIsAnnouncedOnTheNextScreen) {
+    launchToQuietHome();
+    AchievementManager::getInstance()->setAchievementNum(35);
+    AchievementManager::getInstance()->addAchievementNum(10, 0, 0, 0, 0);
+    ASSERT_TRUE(game->tap("**/@HomeView/root/start"));
+    game->wait(1.25 + 1.0);  // the start button's wait, the curtain empties the layers and builds the map
+    ASSERT_EQ(ScreenManager::getInstance()->getCurrentScene(), SCENE_MAP);
+    AchievementOpenView* again = popUp();
+    ASSERT_NE(again, nullptr) << "the switch swept the announcement away";
+    EXPECT_FALSE(again->visible());
+    game->wait(AchievementManager::kAnnounceDelay + 0.05);
+    ASSERT_EQ(popUp(), again);
+    ASSERT_TRUE(again->visible());
+    EXPECT_EQ(shownMedals(again).at(0)->tag(), 1);
+    game->wait(AchievementOpenView::kShowSeconds);
+    EXPECT_EQ(popUp(), nullptr);
+    ScreenManager::getInstance()->changeScene(SCENE_TRAINING, true);
+    game->wait(1.5);
+    EXPECT_EQ(popUp(), nullptr) << "announced once";
+}
+
 TEST_F(RewardsTest, TheAnnouncedMedalFliesFromItsStartToTheAchievementButton) {
     launchToQuietHome();
     AchievementManager::getInstance()->setAchievementNum(35);
