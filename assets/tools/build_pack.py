@@ -62,6 +62,7 @@ def main() -> int:
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--rsvg", default="rsvg-convert")
     ap.add_argument("--lame", default="lame")
+    ap.add_argument("--png-rgba", default="png_rgba", help="the helper built with the game (target png_rgba)")
     args = ap.parse_args()
     if missing := missing_tools(args):
         print("asset pack: " + "\n  ".join(["the build needs tools that are not installed:", *missing]),
@@ -70,7 +71,7 @@ def main() -> int:
     try:
         load_families(args.source.resolve())
         pack.check_layouts()
-        pack.build(args.out, pack.Tools(args.rsvg, args.lame), args.jobs)
+        pack.build(args.out, pack.Tools(args.rsvg, args.lame, args.png_rgba), args.jobs)
     except pack.BuildError as e:
         print(f"asset pack: {e}", file=sys.stderr)
         return 1

@@ -1,5 +1,8 @@
 """The pack's build remakes exactly what changed."""
 
+import os
+import shutil
+import struct
 import tempfile
 import unittest
 from pathlib import Path
@@ -52,6 +55,31 @@ class IncrementalBuild(unittest.TestCase):
         pack.data("common/a.csb", "A")
         with self.assertRaises(pack.BuildError):
             pack.data("common/a.csb", "B")
+
+    def test_a_failing_output_is_named_and_the_others_are_still_made(self):
+        pack.REGISTRY.outputs.clear()
+        for n in range(6):
+            pack.data(f"common/{n}.csb", str(n))
+        def broken(target, tools):
+            raise ValueError("no such colour")
+        pack.REGISTRY.add("common/broken.csb", "broken", broken)
+        with self.assertRaisesRegex(pack.BuildError, r"common/broken.csb \(\?\): no such colour"):
+            pack.build(self.out, pack.Tools(), jobs=3, log=self.lines.append)
+        self.assertEqual(sorted(p.name for p in self.out.rglob("*.csb")), [f"{n}.csb" for n in range(6)])
+
+    @unittest.skipUnless(shutil.which("rsvg-convert") and os.environ.get("SPOTLIGHT_PNG_RGBA"),
+                         "needs rsvg-convert and the png_rgba helper")
+    def test_an_opaque_picture_is_written_with_an_alpha_channel(self):
+        pack.REGISTRY.outputs.clear()
+        pack.picture("common/opaque.png", '<svg xmlns="http://www.w3.org/2000/svg" width="7" height="5">'
+                     '<rect width="7" height="5" fill="#3080f0"/></svg>')
+        pack.picture("common/clear.png", '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="3">'
+                     '<circle cx="2" cy="1.5" r="1" fill="red"/></svg>')
+        pack.build(self.out, pack.Tools(png_rgba=os.environ["SPOTLIGHT_PNG_RGBA"]), jobs=2, log=self.lines.append)
+        for name, size in (("opaque.png", (7, 5)), ("clear.png", (4, 3))):
+            header = (self.out / "common" / name).read_bytes()[16:26]
+            width, height, depth, colour = struct.unpack(">IIBB", header)
+            self.assertEqual(((width, height), depth, colour), (size, 8, 6), name)
 
     def test_a_layout_naming_a_missing_picture_stops_the_build(self):
         from spotlight_assets import layout as L

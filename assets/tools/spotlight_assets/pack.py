@@ -9,10 +9,10 @@ registers any more is removed.
 
 from __future__ import annotations
 
-import concurrent.futures
 import hashlib
 import inspect
 import json
+import multiprocessing
 import os
 import shutil
 import subprocess
@@ -43,6 +43,7 @@ class Output:
 class Tools:
     rsvg: str = "rsvg-convert"
     lame: str = "lame"
+    png_rgba: str = "png_rgba"   # built with the game: gives opaque pictures their alpha channel
 
 
 @dataclass
@@ -98,8 +99,13 @@ def picture(path: str, svg_text: str) -> None:
                                 input=svg_text.encode(), capture_output=True)
         if result.returncode != 0:
             raise BuildError(f"{path}: rsvg-convert failed: {result.stderr.decode().strip()}")
-        from .png import ensure_rgba
-        ensure_rgba(tmp)
+        # rsvg-convert writes a fully opaque picture as RGB; the pack holds RGBA only.
+        try:
+            result = subprocess.run([tools.png_rgba, str(tmp)], capture_output=True)
+        except OSError as e:
+            raise BuildError(f"{path}: {tools.png_rgba} cannot run ({e}); build it first (target png_rgba)")
+        if result.returncode != 0:
+            raise BuildError(f"{path}: {result.stderr.decode().strip()}")
         os.replace(tmp, target)
     REGISTRY.add(path, _sha("picture", svg_text), make)
 
@@ -153,16 +159,13 @@ def build(out: Path, tools: Tools, jobs: int = 4, log=print) -> int:
 
     done: dict[str, str] = {p: k for p, k in old.items() if p in REGISTRY.outputs}
     failures: list[str] = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        futures = {pool.submit(o.make, out / o.path, tools): o for o in todo}
-        for fut in concurrent.futures.as_completed(futures):
-            o = futures[fut]
-            try:
-                fut.result()
-                done[o.path] = o.key
-            except Exception as e:  # one bad output must not hide the others
-                failures.append(f"{o.path} ({o.origin}): {e}")
-                done.pop(o.path, None)
+    for path, error in _make_all([(o.path, str(out), tools) for o in todo], jobs):
+        o = REGISTRY.outputs[path]
+        if error is None:
+            done[o.path] = o.key
+        else:  # one bad output must not hide the others
+            failures.append(f"{o.path} ({o.origin}): {error}")
+            done.pop(o.path, None)
     for p in stale:
         try:
             (out / p).unlink()
@@ -175,6 +178,27 @@ def build(out: Path, tools: Tools, jobs: int = 4, log=print) -> int:
     if failures:
         raise BuildError("\n".join(failures))
     return len(todo) + len(stale)
+
+
+def _make_one(job: tuple[str, str, Tools]) -> tuple[str, str | None]:
+    """Makes one output in a worker; the registry came with the fork, so only its path travels."""
+    path, out, tools = job
+    try:
+        REGISTRY.outputs[path].make(Path(out) / path, tools)
+        return path, None
+    except Exception as e:
+        return path, str(e)
+
+
+def _make_all(jobs_list: list[tuple[str, str, Tools]], jobs: int):
+    """(path, error or None) for every job. The work is Python (sound synthesis, SVG text) and
+    the interpreter runs one thread at a time, so it is spread over processes: forked after every
+    family registered, each worker holds the registry and its makers as they are."""
+    if len(jobs_list) > 1 and jobs > 1 and "fork" in multiprocessing.get_all_start_methods():
+        with multiprocessing.get_context("fork").Pool(min(jobs, len(jobs_list))) as pool:
+            yield from pool.imap_unordered(_make_one, jobs_list, chunksize=1)
+    else:
+        yield from map(_make_one, jobs_list)
 
 
 # ---------------------------------------------------------------------------------------------
