@@ -75,6 +75,7 @@ pack.layout(C + "1_biao_animate.csb", L.document(
 
 
 # ---- the panel of tools -------------------------------------------------------------------------
+# Every tool stands right of x = 115, clear of the bar's left column on every screen shape.
 def tool(name, picture, x, scale=1.0, y=G.TOOL_Y):
     return L.sprite(name, picture, (x, y), scale=scale if scale != 1.0 else None)
 
@@ -85,15 +86,15 @@ PAGES = [
     # ... dry it and put her band on
     [tool("chuifengji", D + "chuifengji.png", 220, 0.75), tool("fadai", U + "fadai.png", 460)],
     # her face: the cleanser and its brush, the shower to rinse it
-    [tool("ximiannaiping", U + "ximiannaiping.png", 150, 0.9), tool("ximiannai", U + "ximiannai.png", 250, 0.9),
+    [tool("ximiannaiping", U + "ximiannaiping.png", 170, 0.9), tool("ximiannai", U + "ximiannai.png", 265, 0.9),
      tool("pentou2", D + "huasa1.png", 470, 0.8)],
     # the spots: open them, then wipe them
     [tool("fencizhen", D + "fencizhen.png", 220, 0.8), tool("mianbang", D + "mianbang.png", 460, 0.8)],
     # her teeth, and the tick once they are clean
     [tool("fangdajing", U + "fangdajing.png", 300, 0.8), tool("duigou", U + "duigou.png", 430, y=176)],
     # the mask and the slices for her eyes while it works
-    [tool("mianmoping", U + "mianmoping.png", 110, 0.9), tool("mianmo", U + "mianmo.png", 210, 0.9),
-     tool("shuiguopian1", D + "shuiguo3.png", 380, 0.85), tool("shuiguopian2", D + "shuiguo1.png", 540, 0.85)],
+    [tool("mianmoping", U + "mianmoping.png", 180, 0.9), tool("mianmo", U + "mianmo.png", 275, 0.9),
+     tool("shuiguopian1", D + "shuiguo3.png", 410, 0.85), tool("shuiguopian2", D + "shuiguo1.png", 550, 0.85)],
     # coloured lenses, and a cotton ball to finish
     [tool("yinxingyanjing", U + "yinxingyanjing.png", 220), tool("mianqiu", D + "mianqiu.png", 460)],
 ]

@@ -157,7 +157,7 @@ bool MaskToolView::onToolDropBegan(const Touch& touch) {
     if (!tool || !canStart(*tool)) return false;
     Node* carried = dragNodeOf(*tool, touched);
     if (!carried) return false;
-    onInitTool();
+    initTools();
     setDropNode(carried);
     onDropBegin(touch, std::string(tool->picture), tool->kind == K::kLenses, 0, false);
     if (!getDropingView()) return false;
@@ -261,8 +261,16 @@ void MaskToolView::endExtras(const MaskTool& tool) {
 }
 
 void MaskToolView::onToolClick(const Touch&) {
-    onInitTool();
+    initTools();
     onToolClickJump();
+}
+
+void MaskToolView::initTools() {
+    onInitTool();
+    // Putting the tools back stops every action on the panel, the tick's pop among them: a tick
+    // once given stays whole.
+    Node* ui = getUINode();
+    if (Node* tick = ui ? ui->findDescendant("duigou") : nullptr; tick && tick->scaleX() > 0) tick->setScale(1);
 }
 
 void MaskToolView::onDecodeEnd() {

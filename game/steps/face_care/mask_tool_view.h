@@ -80,6 +80,8 @@ private:
     template <class T, class... A> friend T* BaseView::make(A&&...);
     MaskToolView() = default;
 
+    // Every tool back as laid out.
+    void initTools();
     MaskView* face() const;
     engine::Node* facePart(std::string_view name) const;
     engine::Node* dragNodeOf(const MaskTool& tool, engine::Node* touched) const;

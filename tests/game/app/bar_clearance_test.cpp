@@ -14,6 +14,8 @@
 #include "game/app/button_layer.h"
 #include "game/app/main_layer.h"
 #include "game/app/screen_manager.h"
+#include "game/steps/face_care/mask_view.h"
+#include "game/steps/face_care/mask_ya_chi_view.h"
 #include "game/steps/outfit/dress_up_tool_view.h"
 #include "game/steps/outfit/dress_up_view.h"
 #include "game/steps/practice/practice_view.h"
@@ -28,6 +30,7 @@ struct PlayArea {
     // Targets that come and go (the dance's circles) are watched every frame for this long.
     double watchSeconds = 0;
     void (*prepare)() = nullptr;  // brings the targets on screen, after the scene is entered
+    double settleSeconds = 0;     // how long the targets take to come to rest after that
 };
 
 void startPiano() {
@@ -43,6 +46,14 @@ void openDressUpList() {
     tools->onToolClick({});
 }
 
+MaskView* faceCare() { return dynamic_cast<MaskView*>(MainLayer::getInstance()->getUINode()); }
+void takeGlassesOff() {
+    if (MaskView* face = faceCare()) face->addYanJingAction();
+}
+void openTeeth() {
+    if (MaskView* face = faceCare()) face->addSUINode(MaskYaChiView::create(), ADD_UI_SCALE);
+}
+
 const PlayArea kPlayAreas[] = {
     {"training's dotted paths", SCENE_TRAINING,
      {"**/@TrainView/*/tishi1/*", "**/@TrainView/*/tishi3/*", "**/@TrainView/*/tishi4/*",
@@ -55,6 +66,12 @@ const PlayArea kPlayAreas[] = {
     {"makeup tools on the tray's first page", SCENE_MAKEUP, {"**/@MakeUpToolView/*/tool/tool1/*", "**/@MakeUpToolView/*/bg"}},
     {"makeup list where it slides in", SCENE_MAKEUP, {"**/@MakeUpListView/*/quyu"}},
     {"the girl on the stage", SCENE_SHOW, {"**/@ShowView/*/girl"}},
+    {"face care's glasses and fruit slices", SCENE_FACE_CARE,
+     {"**/@MaskView/*/yanjing/yanjing", "**/@MaskView/*/shuiguopian1", "**/@MaskView/*/shuiguopian2"}},
+    // The glasses go in half a second, then the panel slides in and its pages scroll past once.
+    {"face-care tools on every page", SCENE_FACE_CARE, {"**/@MaskToolView/*/tool/*/*"}, 0, takeGlassesOff, 2},
+    {"the teeth close-up's stickers and close button", SCENE_FACE_CARE,
+     {"**/@MaskYaChiView/*/tiepian1/*", "**/@MaskYaChiView/*/tiepian2/*", "**/@MaskYaChiView/*/close"}, 0, openTeeth},
 };
 
 struct ScreenShape {
@@ -142,6 +159,7 @@ TEST_F(BarClearance, NoTouchTargetOfAStepScreenLiesUnderTheBarOnAnyScreenShape) 
             game->wait(0.2);
             if (area.prepare) area.prepare();
             game->wait(1.6);  // the screens show their first targets 1.5 s after they are built
+            game->wait(area.settleSeconds);
             std::vector<BarButton> bar = barButtons();
             size_t targets = 0;
             for (const char* path : area.targets) targets += game->findAll(path).size();

@@ -152,4 +152,18 @@ TEST_F(FaceCareTeeth, BothBracesOffClosesTheCloseUpTakesTheBraceOffTicksThePageA
     release();
 }
 
+TEST_F(FaceCareTeeth, TheTickStaysWholeWhenATouchPutsTheToolsBackWhileItPops) {
+    enterTools();
+    openTeeth();
+    tapAll("tiepian1");
+    tapAll("tiepian2");
+    game->wait(1.1);
+    Node* tick = tool("tool5", "duigou");
+    ASSERT_GT(tick->scaleX(), 0);
+    ASSERT_NE(tick->scaleX(), 1) << "still popping";
+    game->tap(at(tool("tool5", "fangdajing")));
+    game->wait(0.6);
+    EXPECT_FLOAT_EQ(tick->scaleX(), 1);
+}
+
 }  // namespace
