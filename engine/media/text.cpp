@@ -67,12 +67,22 @@ void Text::refresh() {
         // Shrink a pixel at a time (the fonts come in whole pixels) until the lines fit the box.
         style.wrapWidth = std::max(1, int(std::floor(box_.width * k)));
         const float smallest = std::max(1.0f, std::round(size_ * kSmallestShrink * k));
+        const float roomHeight = box_.height * k + 0.5f;
+        bool guessed = false;
         for (float px = std::round(size_ * k);; px -= 1) {
             style.size = std::max(px, smallest);
             TextLayout laid = fonts.layout(text_, style);
             float height = float(fonts.lineHeight(style)) * float(laid.lines.size());
-            fits_ = laid.width <= style.wrapWidth && height <= box_.height * k + 0.5f;
+            fits_ = laid.width <= style.wrapWidth && height <= roomHeight;
             if (fits_ || px <= smallest) break;
+            if (!guessed && laid.width > 0 && height > 0) {
+                // Words take room as the square of their size: start the search just above the
+                // size that would give them the box's area, rather than a pixel at a time from the top.
+                guessed = true;
+                float area = float(std::min(laid.width, style.wrapWidth)) * height;
+                float guess = std::ceil(px * std::sqrt(float(style.wrapWidth) * roomHeight / area)) + 2;
+                if (guess < px) px = guess;
+            }
         }
         shownSize_ = style.size / k;
     } else {
