@@ -33,6 +33,8 @@ constexpr std::string_view kLanguageNames[LanguageManager::kLanguageCount] = {
     "Bahasa Indonesia", "Русский", "Français", "한국어", "日本語", "ไทย",
 };
 
+constexpr int kTourDay = 12;
+
 int usage(std::string_view problem) {
     std::fprintf(stderr, "tour: %.*s\n%s", int(problem.size()), problem.data(), kUsage);
     return 2;
@@ -183,7 +185,11 @@ int runTour(int argc, char** argv) {
             automation::Harness game(options);
             game.setWindowSize(columns[c].size);
             game.storeInt("language", columns[c].language);
-            if (!route[r]->firstLaunch) game.storeBool("yinsi_agree", true);
+            // Every run is on the same day of the month, so whether the daily reward shows is the
+            // stop's choice and not the calendar's.
+            game.setDay(kTourDay);
+            if (route[r]->start != TourStop::Start::FirstLaunch) game.storeBool("yinsi_agree", true);
+            if (route[r]->start == TourStop::Start::Agreed) game.storeInt("dailyTime", kTourDay);
             game.launch();
             std::string file = fileName(*route[r], columns[c].size, columns[c].language);
             std::string error;

@@ -6,6 +6,7 @@
 #include "game/app/main_layer.h"
 #include "game/app/screen_manager.h"
 #include "game/app/ui_layer.h"
+#include "game/rewards/achievement_manager.h"
 #include "game/rewards/trophy_manager.h"
 #include "game/state/lock_manager.h"
 #include "game/steps/practice/practice_gang_qin_view.h"
@@ -84,6 +85,27 @@ bool atExitPanel(Harness& game) {
 }
 
 // The camera is in the bar's fold-out, under the gear.
+// The bar's fold-out on a step screen, then one of its buttons.
+bool atBarPanel(Harness& game, const char* button, double opens) {
+    return atStep<2>(game) && tapAndWait(game, "**/set_on", 0.6) && tapAndWait(game, button, opens);
+}
+
+bool atAchievements(Harness& game) { return atBarPanel(game, "**/achievement", 1.2); }
+bool atCollection(Harness& game) { return atBarPanel(game, "**/collection", 1.5); }
+
+// Enough points for the next medal, earned on the map; it is announced a moment later.
+bool atNewMedal(Harness& game) {
+    if (!atMap(game)) return false;
+    AchievementManager* achievements = AchievementManager::getInstance();
+    const int before = achievements->getNextAchievementID();
+    achievements->addAchievementNum(1000, 0, 0, 340, 512);
+    if (achievements->getNextAchievementID() == before) return false;
+    game.wait(AchievementManager::kAnnounceDelay + 1.2);
+    return true;
+}
+
+bool atDaily(Harness& game) { return atHome(game) && (game.wait(1), game.find("**/@DailyView") != nullptr); }
+
 bool atScreenshotPanel(Harness& game) {
     return atStep<2>(game) && tapAndWait(game, "**/set_on", 0.6) && tapAndWait(game, "**/save", 1.5);
 }
@@ -113,29 +135,35 @@ bool atNoVideo(Harness& game) {
     return true;
 }
 
+using enum TourStop::Start;
+
 constexpr TourStop kRoute[] = {
-    {"consent", "Privacy consent, the first screen of a new player", true,
+    {"consent", "Privacy consent, the first screen of a new player", FirstLaunch,
      [](Harness& game) {
          game.wait(0.8);
          return game.find("**/di/agree") != nullptr;
      }},
-    {"logo", "Logo", false, atLogo},
-    {"home", "Home screen", false, atHome},
-    {"support", "Home: customer support panel", false, atSupportPanel},
-    {"games_wall", "Home: more games", false, atGamesWall},
-    {"exit", "Exit panel (back key)", false, atExitPanel},
-    {"map", "Map of the six steps", false, atMap},
-    {"face_care", "Step 1: face care", false, atStep<1>},
-    {"training", "Step 2: training", false, atStep<2>},
-    {"screenshot", "Photo of the screen (the bar's camera)", false, atScreenshotPanel},
-    {"dance", "Step 3: dance practice, with its judging words", false, atDanceJudging},
-    {"piano", "Step 3: piano practice, with its judging words", false, atPiano},
-    {"makeup", "Step 4: makeup", false, atStep<4>},
-    {"no_video", "A locked item without a video ready", false, atNoVideo},
-    {"dressup", "Step 5: dress-up", false, atStep<5>},
-    {"show", "Step 6: the show", false, atStep<6>},
-    {"new_trophy", "A newly won trophy", false, atNewTrophy},
-    {"trophy_room", "Trophy room", false, atTrophyRoom},
+    {"logo", "Logo", Agreed, atLogo},
+    {"home", "Home screen", Agreed, atHome},
+    {"support", "Home: customer support panel", Agreed, atSupportPanel},
+    {"games_wall", "Home: more games", Agreed, atGamesWall},
+    {"exit", "Exit panel (back key)", Agreed, atExitPanel},
+    {"map", "Map of the six steps", Agreed, atMap},
+    {"face_care", "Step 1: face care", Agreed, atStep<1>},
+    {"training", "Step 2: training", Agreed, atStep<2>},
+    {"screenshot", "Photo of the screen (the bar's camera)", Agreed, atScreenshotPanel},
+    {"dance", "Step 3: dance practice, with its judging words", Agreed, atDanceJudging},
+    {"piano", "Step 3: piano practice, with its judging words", Agreed, atPiano},
+    {"makeup", "Step 4: makeup", Agreed, atStep<4>},
+    {"no_video", "A locked item without a video ready", Agreed, atNoVideo},
+    {"dressup", "Step 5: dress-up", Agreed, atStep<5>},
+    {"show", "Step 6: the show", Agreed, atStep<6>},
+    {"new_trophy", "A newly won trophy", Agreed, atNewTrophy},
+    {"trophy_room", "Trophy room", Agreed, atTrophyRoom},
+    {"daily", "The daily reward, on the first visit of a day", DailyDue, atDaily},
+    {"achievements", "Medals (the bar's medal button)", Agreed, atAchievements},
+    {"new_medal", "A newly won medal", Agreed, atNewMedal},
+    {"collection", "The card collection (the bar's cards button)", Agreed, atCollection},
 };
 
 }  // namespace

@@ -11,9 +11,13 @@ class Harness;
 }
 
 struct TourStop {
+    // How the run begins: a player who agreed to the terms and took today's daily reward; one
+    // who has not agreed yet; or one whose daily reward is waiting on the home screen.
+    enum class Start { Agreed, FirstLaunch, DailyDue };
+
     std::string_view name;   // in the file names: letters, digits and underscores
     std::string_view shows;  // the caption of its row in the index
-    bool firstLaunch;        // before consent is given; every other stop starts with it given
+    Start start;
     // From the launch to the screen, ready to draw; false when the game did not get there.
     bool (*reach)(automation::Harness& game);
 };
