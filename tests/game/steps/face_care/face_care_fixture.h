@@ -89,7 +89,7 @@ protected:
         finger_ = at(tool(page, name));
         game->down(finger_);
         game->frames(1);
-        finger_ = finger_ + engine::Vec2{0, 90};
+        finger_ = finger_ + engine::Vec2{0, 90 * ScreenManager::getScreenSmallScale680_1024()};
         game->move(finger_);
         game->frames(1);
         game->wait(0.55);

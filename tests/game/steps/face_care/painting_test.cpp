@@ -29,9 +29,15 @@ protected:
         const uint8_t* p = image.pixel(int(window.x), image.height() - 1 - int(window.y));
         return {p[0], p[1], p[2]};
     }
-    // The bare layer's working picture, as the brush has left it, at a window point.
+    // The bare layer's working picture, as the brush has left it, at a window point; -1 off it.
     int paintedAlpha(Vec2 window) const {
-        engine::Image* picture = DrawManager::getInstance()->getInitImageIcon(MaskToolView::kBareLayer);
+        return alphaIn(DrawManager::getInstance()->getInitImageIcon(MaskToolView::kBareLayer), window);
+    }
+    // Where the cream has something to show: off her face and in her eyes and mouth it has not.
+    bool creamAt(Vec2 window) const {
+        return alphaIn(DrawManager::getInstance()->getDrawImageIcon(MaskToolView::kCreamLayer), window) > 0;
+    }
+    int alphaIn(engine::Image* picture, Vec2 window) const {
         Vec2 local = part("mianmo")->toLocal(window);
         int x = int(local.x), row = picture->height() - int(local.y);
         if (x < 0 || row < 0 || x >= picture->width() || row >= picture->height()) return -1;
@@ -48,41 +54,57 @@ protected:
         Vec2 d = ap - ab * t;
         return std::sqrt(d.x * d.x + d.y * d.y);
     }
+    // A stroke of the mask's brush across her face on a window of this size.
+    void paintsUnderTheTipOnly(engine::Size window) {
+        restart();
+        game->setWindowSize(window);
+        enterTools();
+        turnTo(6);
+        Node* mianmo = part("mianmo");
+        engine::Ref<engine::Image> before = screen("before.png");
+        pickUp("tool6", "mianmoping");
+        Vec2 pickedAt = finger_;
+        Vec2 tipAtPick = tools()->workingPoint(finger_);
+        engine::Rect box = mianmo->worldBox();
+        // First up to her forehead, under her fringe, so the way up from the panel crosses her left
+        // cheek; then across her right cheek, where the cream shows.
+        Vec2 top{box.minX() + box.size.width * 0.35f, box.minY() + box.size.height * 0.85f};
+        Vec2 from{box.minX() + box.size.width * 0.55f, box.minY() + box.size.height * 0.3f};
+        Vec2 to{box.minX() + box.size.width * 0.75f, box.minY() + box.size.height * 0.3f};
+        std::vector<Vec2> path = line(from, to, 8);
+        std::vector<Vec2> stroke{top};
+        stroke.insert(stroke.end(), path.begin(), path.end());
+        workAt(stroke);
+        release();
+        game->wait(0.4);
+        engine::Ref<engine::Image> after = screen("after.png");
+        ASSERT_TRUE(before && after);
+        for (Vec2 p : path) {
+            EXPECT_NE(colourAt(*after, p), colourAt(*before, p)) << "the cream shows under the tip at " << p.x << "," << p.y;
+            EXPECT_GT(paintedAlpha(p), 0);
+        }
+        // The stroke began where the tip was when the tool left the panel: nothing is painted on the
+        // way from the finger, only along the tip's own path.
+        // The tool pops into the hand from 0.8 of its size, so the stroke begins between the two.
+        Vec2 poppedTip = pickedAt + (tipAtPick - pickedAt) * 0.8f;
+        int probes = 0;
+        for (Vec2 p : line(pickedAt, top, 40)) {
+            float away = std::min({distanceToSegment(p, tipAtPick, top), distanceToSegment(p, poppedTip, top),
+                                   distanceToSegment(p, top, from), distanceToSegment(p, from, to)});
+            if (away < 66 * mask()->getUINode()->scaleX() || !creamAt(p)) continue;
+            ++probes;
+            EXPECT_EQ(paintedAlpha(p), 0) << "painted on the way from the finger at " << p.x << "," << p.y;
+        }
+        EXPECT_GT(probes, 0) << "the finger's way crosses her face somewhere away from the tip's";
+    }
 };
 
+// Where the tool is drawn is where her face changes, on a phone and on a tall phone alike.
 TEST_F(FaceCarePainting, TheMaskPaintsHerFaceUnderTheBrushTipAndNotOnTheWayFromTheFinger) {
-    enterTools();
-    turnTo(6);
-    Node* mianmo = part("mianmo");
-    engine::Ref<engine::Image> before = screen("before.png");
-    pickUp("tool6", "mianmoping");
-    Vec2 pickedAt = finger_;
-    Vec2 tipAtPick = tools()->workingPoint(finger_);
-    engine::Rect box = mianmo->worldBox();
-    Vec2 from{box.minX() + box.size.width * 0.3f, box.minY() + box.size.height * 0.3f};
-    Vec2 to{box.minX() + box.size.width * 0.7f, box.minY() + box.size.height * 0.3f};
-    std::vector<Vec2> path = line(from, to, 12);
-    workAt(path);
-    release();
-    game->wait(0.4);
-    engine::Ref<engine::Image> after = screen("after.png");
-    ASSERT_TRUE(before && after);
-    for (Vec2 p : path) {
-        EXPECT_NE(colourAt(*after, p), colourAt(*before, p)) << "the cream shows under the tip at " << p.x << "," << p.y;
-        EXPECT_GT(paintedAlpha(p), 0);
+    for (engine::Size window : {engine::Size{720, 1280}, engine::Size{1080, 2340}}) {
+        SCOPED_TRACE(window.width);
+        paintsUnderTheTipOnly(window);
     }
-    // The stroke began where the tip was when the tool left the panel: nothing is painted on the
-    // way from the finger, only along the tip's own path.
-    // The tool pops into the hand from 0.8 of its size, so the stroke begins between the two.
-    Vec2 poppedTip = pickedAt + (tipAtPick - pickedAt) * 0.8f;
-    int probes = 0;
-    for (Vec2 p : line(pickedAt, from, 40)) {
-        float away = std::min(distanceToSegment(p, tipAtPick, from), distanceToSegment(p, poppedTip, from));
-        if (away < 70 || paintedAlpha(p) < 0) continue;
-        ++probes;
-        EXPECT_EQ(paintedAlpha(p), 0) << "painted on the way from the finger at " << p.x << "," << p.y;
-    }
-    EXPECT_GT(probes, 0) << "the finger's way crosses her face somewhere away from the tip's";
 }
 
 TEST_F(FaceCarePainting, TheMaskTakenOffLeavesNoPaintingForTheNextStrokeToBringBack) {
