@@ -28,15 +28,6 @@ constexpr PaintTool kPaintTools[] = {
     {{"kouhong", {}}, "tool3", "kouhong", MAKEUP_KOUHONG, -30, 1.08f, true, 25, "4/st/kouhong"},
 };
 
-// Where each kind's tool lies, for its tip.
-constexpr struct {
-    MAKEUP_LIST kind;
-    std::string_view page;
-} kTipPages[] = {
-    {MAKEUP_MEIMAO, "tool1"}, {MAKEUP_YANXIAN, "tool1"}, {MAKEUP_JIEMAO, "tool2"},
-    {MAKEUP_YANYING, "tool2"}, {MAKEUP_KOUHONG, "tool3"}, {MAKEUP_SAIHONG, "tool3"},
-};
-
 // A tap lifts these a little; any other tool hops.
 constexpr std::string_view kLiftedOnTap[] = {"meimao", "jiemao", "yanxian", "yanying", "kouhong"};
 
@@ -88,9 +79,9 @@ Node* MakeUpToolView::getTool(std::string_view page, std::string_view name) cons
 }
 
 void MakeUpToolView::addTip(const MakeUpKind& kind) {
-    for (const auto& where : kTipPages) {
-        if (where.kind != kind.kind) continue;
-        Node* tool = getTool(where.page, kind.tools[0]);
+    for (const PaintTool& paint : kPaintTools) {
+        if (paint.kind != kind.kind) continue;
+        Node* tool = getTool(paint.page, paint.draggedTool);
         auto* tip = tool ? dynamic_cast<Sprite*>(tool->childByName(kTip)) : nullptr;
         if (!tip) return;
         if (Texture* picture = TextureCache::instance().get(tipPicture(kind.kind))) tip->setTexture(picture);
