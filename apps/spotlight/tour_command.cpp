@@ -16,8 +16,11 @@
 
 #include "apps/spotlight/automation/harness.h"
 #include "apps/spotlight/commands.h"
+#include "apps/spotlight/demo_catalogue/demo_catalogue_server.h"
 #include "apps/spotlight/tour_route.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "game/promotion/promotion_address.h"
 #include "game/state/language_table.h"
 
 namespace fs = std::filesystem;
@@ -169,12 +172,19 @@ int runTour(int argc, char** argv) {
         return 1;
     }
 
-    // Every run says the same things (no promotion server, for one): each line once, at the end.
+    // Every run says the same things: each line once, at the end, without the promotion client's
+    // lines about the catalogues it took, which every run says at length.
     std::set<std::string> said;
-    engine::LogSink previous = engine::setLogSink([&said](std::string_view line) { said.emplace(line); });
+    engine::LogSink previous = engine::setLogSink([&said](std::string_view line) {
+        if (line.rfind("http ", 0) != 0 && line.rfind("iamge:", 0) != 0 && line.rfind("image", 0) != 0) said.emplace(line);
+    });
     std::vector<Column> columns;
     for (engine::Size size : sizes)
         for (int language : languages) columns.push_back({size, language});
+    // The promotion panels show the demo publisher's apps, as on a PC, from our own loopback server.
+    DemoCatalogueServer catalogue(engine::Files::locatePack(pack) + "/promotion_demo");
+    if (catalogue.start()) PromotionAddress::getInstance().setBaseAddress(catalogue.baseUrl());
+    else std::fputs("tour: the demo catalogue server could not start; the promotion panels stay empty\n", stderr);
     std::vector<std::vector<bool>> written(route.size(), std::vector<bool>(columns.size(), false));
     int missed = 0;
     for (size_t r = 0; r < route.size(); ++r) {
@@ -204,6 +214,7 @@ int runTour(int argc, char** argv) {
             std::fprintf(stderr, "tour: %s: %s\n", file.c_str(), error.c_str());
         }
     }
+    PromotionAddress::getInstance().setBaseAddress("");
     engine::setLogSink(std::move(previous));
     for (const std::string& line : said) std::fprintf(stderr, "tour: the game said: %s\n", line.c_str());
     writeIndex(out, columns, route, written);

@@ -1,5 +1,9 @@
 #include "apps/spotlight/tour_route.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "apps/spotlight/automation/harness.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
@@ -22,19 +26,28 @@ using automation::Harness;
 constexpr double kPanelOpens = 0.8;
 constexpr double kCurtain = 3.5;
 
+// Game time as waits give it, with a moment of real time every few frames: the promotion panels'
+// catalogues and pictures come from a server on another thread, and fill in as they arrive.
+void pass(Harness& game, double seconds) {
+    for (int frames = int(seconds * 60 + 0.5); frames > 0; frames -= 3) {
+        game.frames(std::min(frames, 3));
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+}
+
 bool atLogo(Harness& game) {
-    game.wait(0.2);
+    pass(game, 0.2);
     return true;
 }
 
 bool atHome(Harness& game) {
-    game.wait(4.5);
+    pass(game, 4.5);
     return game.find("**/@HomeView") != nullptr;
 }
 
 bool tapAndWait(Harness& game, const char* path, double seconds) {
     if (!game.tap(path)) return false;
-    game.wait(seconds);
+    pass(game, seconds);
     return true;
 }
 
@@ -59,7 +72,7 @@ bool judging(Harness& game) {
     view->addPerfect({win.width * 0.3f, win.height * 0.55f});
     view->addGood({win.width * 0.5f, win.height * 0.64f});
     view->addMiss({win.width * 0.7f, win.height * 0.5f});
-    game.wait(0.5);
+    pass(game, 0.5);
     return true;
 }
 
@@ -69,7 +82,7 @@ bool atPiano(Harness& game) {
     if (!atStep<3>(game)) return false;
     PracticeView* practice = practiceScreen();
     if (!practice || !practice->onNext()) return false;  // as the next button does once the dance is done
-    game.wait(1);
+    pass(game, 1);
     return judging<PracticeGangQinView>(game);
 }
 
@@ -80,7 +93,7 @@ bool atGamesWall(Harness& game) { return atHome(game) && tapAndWait(game, "**/@M
 bool atExitPanel(Harness& game) {
     if (!atHome(game)) return false;
     game.back();
-    game.wait(kPanelOpens);
+    pass(game, kPanelOpens);
     return game.find("**/tuichu_view") != nullptr;
 }
 
@@ -100,11 +113,11 @@ bool atNewMedal(Harness& game) {
     const int before = achievements->getNextAchievementID();
     achievements->addAchievementNum(1000, 0, 0, 340, 512);
     if (achievements->getNextAchievementID() == before) return false;
-    game.wait(AchievementManager::kAnnounceDelay + 1.2);
+    pass(game, AchievementManager::kAnnounceDelay + 1.2);
     return true;
 }
 
-bool atDaily(Harness& game) { return atHome(game) && (game.wait(1), game.find("**/@DailyView") != nullptr); }
+bool atDaily(Harness& game) { return atHome(game) && (pass(game, 1), game.find("**/@DailyView") != nullptr); }
 
 bool atScreenshotPanel(Harness& game) {
     return atStep<2>(game) && tapAndWait(game, "**/set_on", 0.6) && tapAndWait(game, "**/save", 1.5);
@@ -113,7 +126,7 @@ bool atScreenshotPanel(Harness& game) {
 bool atTrophyRoom(Harness& game) {
     if (!atHome(game)) return false;
     ScreenManager::getInstance()->changeScene(SCENE_TROPHY, true);
-    game.wait(kCurtain);
+    pass(game, kCurtain);
     return true;
 }
 
@@ -123,7 +136,7 @@ bool atNewTrophy(Harness& game) {
     TrophyManager::getInstance()->onOpenTrophy(1);
     TrophyManager::getInstance()->setNewOpenTrophy(1);
     if (!TrophyManager::getInstance()->getIsNewOpenTrophy()) return false;
-    game.wait(1.5);
+    pass(game, 1.5);
     return true;
 }
 
@@ -131,7 +144,7 @@ bool atNewTrophy(Harness& game) {
 bool atNoVideo(Harness& game) {
     if (!atStep<4>(game)) return false;
     LockManager::getInstance()->onRewardVideoOpen("tour", 1);
-    game.wait(kPanelOpens);
+    pass(game, kPanelOpens);
     return true;
 }
 
@@ -140,7 +153,7 @@ using enum TourStop::Start;
 constexpr TourStop kRoute[] = {
     {"consent", "Privacy consent, the first screen of a new player", FirstLaunch,
      [](Harness& game) {
-         game.wait(0.8);
+         pass(game, 0.8);
          return game.find("**/di/agree") != nullptr;
      }},
     {"logo", "Logo", Agreed, atLogo},
