@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/input/touch.h"
+#include "engine/core/ownership_fault.h"
 
 namespace engine {
 
@@ -76,6 +77,7 @@ void Node::addChild(Node* child, int localZ) {
     }
     if (child->parent_) {
         logf("node: \"%s\" already has a parent; addChild ignored", child->name_.c_str());
+        ownershipFault();
         return;
     }
     if (child == this || child->isAncestorOf(this)) {

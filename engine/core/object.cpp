@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/log.h"
+#include "engine/core/ownership_fault.h"
 
 namespace engine {
 
@@ -15,9 +16,17 @@ void Object::release() {
     // freeing memory that another owner still reads.
     if (count_ <= 0) {
         logLine("object: release of an object that holds no count");
+        ownershipFault();
         return;
     }
-    if (--count_ == 0) delete this;
+    if (--count_ == 0) {
+        // The pool's claim is still to come: the frame's end would release freed memory.
+        if (kOwnershipFaultsAbort && ReleasePool::instance().holds(this)) {
+            logLine("object: released to nothing while the release pool still holds a count");
+            ownershipFault();
+        }
+        delete this;
+    }
 }
 
 Object* Object::autorelease() {
@@ -40,6 +49,12 @@ ReleasePool& ReleasePool::instance() {
 
 void ReleasePool::add(Object* object) {
     if (object) pending_.push_back(object);
+}
+
+bool ReleasePool::holds(const Object* object) const {
+    for (const Object* o : pending_)
+        if (o == object) return true;
+    return false;
 }
 
 void ReleasePool::drain() {

@@ -46,6 +46,8 @@ public:
     void add(Object* object);
     void drain();
     size_t size() const { return pending_.size(); }
+    // Whether a count of object is waiting for the next drain (a linear look: for checks only).
+    bool holds(const Object* object) const;
 
 private:
     std::vector<Object*> pending_;

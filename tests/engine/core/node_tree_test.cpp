@@ -1,9 +1,11 @@
 // Children order, lookups, opacity and tint cascades, ownership and weak handles.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine_fixture.h"
+#include "engine/core/ownership_fault.h"
 
 namespace engine::testing {
 namespace {
@@ -71,17 +73,33 @@ TEST_F(NodeTree, DisplayedOpacityMultipliesDownCascadingParents) {
     EXPECT_EQ(child->displayedColor(), (Color3{128, 128, 0}));
 }
 
+// A second parent is our own fault: refused in a shipped build, a stop on the spot in the
+// sanitizer build.
+void refusedOrStopped(const std::function<void()>& secondParent) {
+    if constexpr (kOwnershipFaultsAbort)
+        EXPECT_DEATH(secondParent(), "");
+    else
+        secondParent();
+}
+
 TEST_F(NodeTree, AddingAChildTwiceOrMakingACycleIsRefused) {
     Node* a = added();
     Node* b = Node::create();
     a->addChild(b);
-    added()->addChild(b);  // already has a parent
-    b->addChild(a);        // a is b's parent
-    a->addChild(a);
+    Node* other = added();
+    refusedOrStopped([&] { other->addChild(b); });  // already has a parent
+    refusedOrStopped([&] { b->addChild(a); });      // a is b's parent
+    refusedOrStopped([&] { a->addChild(a); });
     a->addChild(nullptr);
     EXPECT_EQ(b->parent(), a);
     EXPECT_EQ(a->parent(), scene_);
     EXPECT_EQ(a->children().size(), 1u);
+}
+
+TEST_F(NodeTree, AReleaseThatLeavesThePoolAFreedObjectIsRefusedOrStopped) {
+    // A shipped build cannot tell this from a rightful last release; the sanitizer build can.
+    if constexpr (!kOwnershipFaultsAbort) GTEST_SKIP() << "only the sanitizer build looks";
+    EXPECT_DEATH(Node::create()->release(), "");
 }
 
 TEST_F(NodeTree, PoolReleasesWhatNobodyKeptAndWeakRefsReadNoneAfterwards) {
