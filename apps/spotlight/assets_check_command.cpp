@@ -9,7 +9,7 @@
 
 #include "apps/spotlight/commands.h"
 #include "engine/io/files.h"
-#include "game/app/asset_check.h"
+#include "apps/spotlight/asset_check.h"
 #include "game/app/asset_contract.h"
 
 int runAssetsCheck(int argc, char** argv) {

@@ -7,10 +7,10 @@
 #include "game/app/ui_layer.h"
 #include "game/platform/sdk_manager.h"
 #include "game/state/lock_table.h"
-#include "game/state/lock_view.h"
+#include "game/views/lock_view.h"
 #include "game/state/sound_manager.h"
-#include "game/state/video_fail_view.h"
-#include "game/state/video_loading_view.h"
+#include "game/views/video_fail_view.h"
+#include "game/views/video_loading_view.h"
 #include "game/views/list_icon_view.h"
 #include "game/state/relaunch.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/asset_check.h"
+#include "apps/spotlight/asset_check.h"
 #include "game/app/asset_contract.h"
 #include "tests/support/temp_dir.h"
 

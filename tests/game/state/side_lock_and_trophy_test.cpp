@@ -8,8 +8,8 @@
 #include "game/rewards/trophy_manager.h"
 #include "game/rewards/trophy_open_view.h"
 #include "game/state/lock_manager.h"
-#include "game/state/video_fail_view.h"
-#include "game/state/video_loading_view.h"
+#include "game/views/video_fail_view.h"
+#include "game/views/video_loading_view.h"
 
 namespace {
 

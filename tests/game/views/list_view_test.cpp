@@ -4,7 +4,7 @@
 
 #include "game/app/effect_layer.h"
 #include "game/rewards/achievement_manager.h"
-#include "game/state/video_loading_view.h"
+#include "game/views/video_loading_view.h"
 #include "tests/game/views/list_fixture.h"
 
 namespace lists_test {

@@ -5,7 +5,7 @@
 
 #include "game/app/ui_layer.h"
 #include "game/state/lock_manager.h"
-#include "game/state/video_loading_view.h"
+#include "game/views/video_loading_view.h"
 
 namespace {
 

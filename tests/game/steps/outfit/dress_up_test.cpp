@@ -6,7 +6,7 @@
 
 #include "engine/actions/action.h"
 #include "game/state/dressup_list.h"
-#include "game/state/video_fail_view.h"
+#include "game/views/video_fail_view.h"
 #include "tests/game/steps/outfit/outfit_fixture.h"
 
 namespace {

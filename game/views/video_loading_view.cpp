@@ -1,4 +1,4 @@
-#include "game/state/video_loading_view.h"
+#include "game/views/video_loading_view.h"
 
 #include "engine/actions/action.h"
 #include "engine/core/director.h"

@@ -1,4 +1,4 @@
-#include "game/state/video_fail_view.h"
+#include "game/views/video_fail_view.h"
 
 #include "game/app/reader_manager.h"
 

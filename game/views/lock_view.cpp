@@ -1,4 +1,4 @@
-#include "game/state/lock_view.h"
+#include "game/views/lock_view.h"
 
 #include "engine/media/sprite.h"
 #include "game/state/lock_manager.h"

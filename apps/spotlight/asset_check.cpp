@@ -1,4 +1,4 @@
-#include "game/app/asset_check.h"
+#include "apps/spotlight/asset_check.h"
 
 #include <algorithm>
 #include <array>
