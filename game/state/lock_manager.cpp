@@ -34,9 +34,9 @@ LockManager::LockManager() { reset(); }
 void LockManager::reset() {
     locks_.clear();
     for (int32_t n : kLockedNumbers)
-        for (std::string_view kind : kLockedDressUpKinds) locks_.push_back({std::string(kind), n});
+        for (DRESSUP_LIST kind : kLockedDressUpKinds) locks_.push_back({std::string(dressUpKind(kind)->iconName), n});
     for (int32_t n : kLockedNumbers)
-        for (std::string_view kind : kLockedMakeUpKinds) locks_.push_back({std::string(kind), n});
+        for (MAKEUP_LIST kind : kLockedMakeUpKinds) locks_.push_back({std::string(makeUpKind(kind)->iconName), n});
     openLock_.reset();
     openLockRecord_ = {};
     rewardVideoStepView_.reset();

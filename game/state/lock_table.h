@@ -1,20 +1,26 @@
 #pragma once
 // The locked kinds of list, in the order the lock list is built: for each locked number, the nine
-// dress-up kinds, then for each locked number the seven makeup kinds.
+// dress-up kinds, then for each locked number the seven makeup kinds. The kinds are named by their
+// enums; each lock's name is its kind's icon name in the kinds tables, so no name is written twice.
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <iterator>
+
+#include "game/state/dressup_list.h"
+#include "game/state/makeup_list.h"
 
 inline constexpr std::array<int32_t, 3> kLockedNumbers = {3, 4, 5};
 
-inline constexpr std::array<std::string_view, 9> kLockedDressUpKinds = {
-    "icon_dressup_girl_toufa",    "icon_dressup_girl_toushi",    "icon_dressup_girl_erhuan",
-    "icon_dressup_girl_xianglian", "icon_dressup_girl_xiezi",    "icon_dressup_girl_lianyiqun",
-    "icon_dressup_girl_shangyi",  "icon_dressup_girl_shouchi",   "icon_dressup_girl_xiayi",
+inline constexpr std::array<DRESSUP_LIST, 9> kLockedDressUpKinds = {
+    DRESSUP_TOUFA,  DRESSUP_TOUSHI,    DRESSUP_ERHUAN,  DRESSUP_XIANGLIAN, DRESSUP_XIEZI,
+    DRESSUP_LIANYIQUN, DRESSUP_SHANGYI, DRESSUP_SHOUCHI, DRESSUP_XIAYI,
 };
 
-inline constexpr std::array<std::string_view, 7> kLockedMakeUpKinds = {
-    "icon_makeup_yanjing", "icon_makeup_meimao", "icon_makeup_yanying", "icon_makeup_yanxian",
-    "icon_makeup_jiemao",  "icon_makeup_saihong", "icon_makeup_kouhong",
+inline constexpr std::array<MAKEUP_LIST, 7> kLockedMakeUpKinds = {
+    MAKEUP_YANJING, MAKEUP_MEIMAO, MAKEUP_YANYING, MAKEUP_YANXIAN, MAKEUP_JIEMAO, MAKEUP_SAIHONG, MAKEUP_KOUHONG,
 };
+
+// Every kind of both tables is locked: a kind added to a table must find its place here.
+static_assert(kLockedDressUpKinds.size() == std::size(kDressUpKinds));
+static_assert(kLockedMakeUpKinds.size() == std::size(kMakeUpKinds));
