@@ -158,15 +158,7 @@ void SaveFaceView::addXiaYi(bool effect, ListIconView* icon) {
 }
 
 bool SaveFaceView::loadGirlLayouts(const char* background, const char* ui) {
-    if (Node* bg = ReaderManager::getNodeFromStudio(background, ALIGN_CENTER, SCALE_BIG, 680, 1024)) {
-        setUIBgNode(bg);
-        addChild(bg);
-    }
-    Node* girl = ReaderManager::getActionNodeFromStudio(ui, ALIGN_CENTER, SCALE_SMALL, true);
-    if (!girl) return false;
-    setUINode(girl);
-    addChild(girl);
-    return true;
+    return loadLayouts({background, ui, ALIGN_CENTER, SCALE_SMALL, StepTimeline::kLoop});
 }
 
 void SaveFaceView::addOutfit(AddPiece microphone) {

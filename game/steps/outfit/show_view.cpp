@@ -19,9 +19,9 @@ void ShowView::onRun() {
 
     SoundManager::getInstance()->onPlayEffect("hecai.mp3");
     // The panel waits as an action of the stage, so a stage left sooner never opens it.
-    run(act::sequence({act::delay(kPanelDelay), act::call([] {
-                           if (CaiNiXiHuanView* panel = CaiNiXiHuanView::create()) UiLayer::getInstance()->addChild(panel);
-                       })}));
+    after(kPanelDelay, [] {
+        if (CaiNiXiHuanView* panel = CaiNiXiHuanView::create()) UiLayer::getInstance()->addChild(panel);
+    });
 }
 
 Node* ShowView::girl() const {
