@@ -12,15 +12,17 @@
 #include "engine/core/node.h"
 #include "engine/input/touch.h"
 #include "game/views/step_view.h"
+#include "game/views/opacity_state.h"
 
 class MaskToolView;
 
 class MaskView : public StepView {
 public:
-    static constexpr uint8_t kGone = 0;       // invisible and never hit
-    static constexpr uint8_t kEmptySlot = 1;  // invisible, yet found by the tools that fill it
-    static constexpr uint8_t kLeaving = 254;  // going away; no longer counts as there
-    static constexpr uint8_t kPresent = 255;
+    // The layout children's states, by the game's one set of opacity states.
+    static constexpr uint8_t kGone = kOpacityGone;
+    static constexpr uint8_t kEmptySlot = kOpacitySlot;
+    static constexpr uint8_t kLeaving = kOpacityLeaving;
+    static constexpr uint8_t kPresent = kOpacityPresent;
     static constexpr float kSwipe = 100;      // window units to the right that take the glasses off
 
     static MaskView* create() { return make<MaskView>(); }
