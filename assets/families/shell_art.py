@@ -243,8 +243,7 @@ pack.picture(Y + "sky.png", doc(
     svg.heart(_cw * 0.5 + 260, _ch * 0.5 + 370, 40, "pink"), svg.star(_cw * 0.5 - 230, _ch * 0.5 + 380, 26, "yellow", 8)))
 # The policy link: a pale pill under its words, so it reads as something to tap.
 pack.picture(Y + "lianjie.png", doc(
-    400, 56, svg.rect(3, 3, 394, 50, 25, tone("sky", 0), tone("sky", 2), 3),
-    svg.path("M 40,42 L 360,42", "none", tone("sky", 1), 2, 'opacity="0.6"')))
+    400, 56, svg.rect(3, 3, 394, 50, 25, tone("sky", 0), tone("sky", 2), 3)))
 pack.picture(C + "yinsizhengce/btn.png", doc(
     180, 64, svg.candy_button(90, 32, 172, 58, "mint", icon=svg.icon("shield", 30, 29, 34))))
 pack.picture(C + "yinsizhengce/btn_alt.png", doc(

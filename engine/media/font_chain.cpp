@@ -197,14 +197,18 @@ TextLayout FontChain::layout(const std::string& utf8, const TextStyle& style) {
     };
     m.provides = [&](int font, uint32_t cp) { return fonts[size_t(font)] && TTF_GlyphIsProvided32(fonts[size_t(font)], cp); };
     m.width = [&](const TextRun& run) { return measure(fonts[size_t(run.font)], run); };
-    return layOutText(utf8, style.wrapWidth, m);
-}
-
-int FontChain::lineHeight(const TextStyle& style) {
-    int height = 0;
-    for (TTF_Font* f : fontsFor(filesFor(style.font), pixelSize(style.size), 0))
-        if (f) height = std::max(height, TTF_FontLineSkip(f));
-    return height;
+    TextLayout laid = layOutText(utf8, style.wrapWidth, m);
+    for (const TextLine& line : laid.lines) {
+        for (const TextRun& run : line.runs) {
+            laid.lineHeight = std::max(laid.lineHeight, TTF_FontLineSkip(fonts[size_t(run.font)]));
+            laid.ascent = std::max(laid.ascent, TTF_FontAscent(fonts[size_t(run.font)]));
+        }
+    }
+    if (laid.lineHeight == 0) {
+        laid.lineHeight = TTF_FontLineSkip(fonts[size_t(fallback)]);
+        laid.ascent = TTF_FontAscent(fonts[size_t(fallback)]);
+    }
+    return laid;
 }
 
 bool FontChain::render(const std::string& utf8, const TextStyle& style, Image& out) {
@@ -219,10 +223,7 @@ bool FontChain::render(const std::string& utf8, const TextStyle& style, Image& o
         return false;
     }
     TextLayout laid = layout(utf8, style);
-    int ascent = 0;
-    for (TTF_Font* f : fill)
-        if (f) ascent = std::max(ascent, TTF_FontAscent(f));
-    const int lineH = lineHeight(style), pad = std::max(0, style.outline);
+    const int ascent = laid.ascent, lineH = laid.lineHeight, pad = std::max(0, style.outline);
     const int width = laid.width + 2 * pad, height = lineH * int(laid.lines.size()) + 2 * pad;
     if (laid.width <= 0) return false;
     if (width > Image::kMaxSide || height > Image::kMaxSide) {

@@ -46,7 +46,6 @@ public:
 
     // Where the text's lines and runs go (without the outline, which only pads the picture).
     TextLayout layout(const std::string& utf8, const TextStyle& style);
-    int lineHeight(const TextStyle& style);
     // The text in white on transparent, laid out as layout() says and padded by the outline on
     // every side; an empty picture when no font of the chain can be read (logged once per chain).
     bool render(const std::string& utf8, const TextStyle& style, Image& out);

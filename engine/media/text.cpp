@@ -72,7 +72,7 @@ void Text::refresh() {
         for (float px = std::round(size_ * k);; px -= 1) {
             style.size = std::max(px, smallest);
             TextLayout laid = fonts.layout(text_, style);
-            float height = float(fonts.lineHeight(style)) * float(laid.lines.size());
+            float height = float(laid.lineHeight) * float(laid.lines.size());
             fits_ = laid.width <= style.wrapWidth && height <= roomHeight;
             if (fits_ || px <= smallest) break;
             if (!guessed && laid.width > 0 && height > 0) {

@@ -31,6 +31,10 @@ struct TextLine {
 struct TextLayout {
     std::vector<TextLine> lines;
     int width = 0;  // of the widest line
+    // Of the fonts the runs use, so Latin lines stand as close as Latin text does even though the
+    // chain holds taller fonts: the distance from one line to the next, and from a line's top to
+    // its baseline. Filled by whoever measured the runs.
+    int lineHeight = 0, ascent = 0;
 };
 
 struct TextMeasure {
