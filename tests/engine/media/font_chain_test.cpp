@@ -53,6 +53,31 @@ TEST_F(PackFonts, EveryTextOfEveryLanguageFileShowsAndDraws) {
     }
 }
 
+TEST_F(PackFonts, ArabicIsJoinedAndALatinWordWithItsNumberStandsToItsLeft) {
+    FontChain& fonts = FontChain::instance();
+    const TextStyle style{.size = 32};
+    // Lam and alef join into one ligature, narrower than the two letters standing alone.
+    auto width = [&](const char* text) { return fonts.layout(text, style).width; };
+    EXPECT_LT(width("\u0644\u0627"), width("\u0644") + width("\u0627"));
+    // "Hello Spotlight 2026": the Arabic word reads first, from the right; the name and its year
+    // read left to right, to its left.
+    TextLayout laid = fonts.layout("\u0645\u0631\u062D\u0628\u0627 Spotlight 2026", style);
+    ASSERT_EQ(laid.lines.size(), 1u);
+    const TextLine& line = laid.lines[0];
+    EXPECT_TRUE(line.rtl);
+    const TextRun *arabic = nullptr, *latin = nullptr;
+    for (const TextRun& run : line.runs) {
+        if (run.text.find("\u0645") != std::string::npos) arabic = &run;
+        if (run.text.find("Spotlight") != std::string::npos) latin = &run;
+    }
+    ASSERT_TRUE(arabic && latin);
+    EXPECT_TRUE(arabic->rtl);
+    EXPECT_FALSE(latin->rtl);
+    EXPECT_NE(latin->text.find("Spotlight 2026"), std::string::npos) << "the year stays with the name: " << latin->text;
+    EXPECT_LT(latin->x + latin->width, arabic->x + 1) << "the Latin phrase stands left of the Arabic word";
+    EXPECT_EQ(arabic->x + arabic->width, line.width) << "the Arabic word ends the line on the right";
+}
+
 TEST_F(PackFonts, ACharacterNoFontHasIsToldApart) {
     EXPECT_TRUE(FontChain::instance().shows("Play \xE6\x92\xAD\xE6\x94\xBE"));  // Latin and Chinese
     EXPECT_FALSE(FontChain::instance().shows("\xF0\x9F\x80\x84"));  // a mahjong tile: in none of the fonts

@@ -1,8 +1,12 @@
 // Every word the game shows, in every language: each layout text's words are in every language
-// file, show as themselves in the pack's fonts and fit the box their layout gives them.
+// file, show as themselves in the pack's fonts and fit the box their layout gives them; no layout
+// text carries words of its own.
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/layout/layout_loader.h"
@@ -34,10 +38,19 @@ void contractNames(std::set<std::string>& layouts, std::set<std::string>& codeTe
     }
 }
 
-void textsBelow(engine::Node* node, const std::string& path, std::map<std::string, engine::Text*>& out) {
+// Words are letters of some script; a number or a sign reads the same in every language.
+bool hasWords(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+}
+
+void textsBelow(engine::Node* node, const std::string& path, std::map<std::string, engine::Text*>& out,
+                std::vector<std::string>& fixedWords) {
     std::string here = path.empty() ? node->name() : path + "/" + node->name();
-    if (auto* text = dynamic_cast<engine::Text*>(node); text && !text->textId().empty()) out[here] = text;
-    for (engine::Node* child : node->children()) textsBelow(child, here, out);
+    if (auto* text = dynamic_cast<engine::Text*>(node)) {
+        if (!text->textId().empty()) out[here] = text;
+        else if (hasWords(text->text())) fixedWords.push_back(here + ": \"" + text->text() + "\"");
+    }
+    for (engine::Node* child : node->children()) textsBelow(child, here, out, fixedWords);
 }
 
 TEST_F(LayoutTexts, EveryLayoutTextIsInEveryLanguageAndFitsItsBox) {
@@ -52,7 +65,10 @@ TEST_F(LayoutTexts, EveryLayoutTextIsInEveryLanguageAndFitsItsBox) {
         engine::Ref<engine::Node> root(engine::loadLayout(file));
         ASSERT_TRUE(root) << file;
         std::map<std::string, engine::Text*> found;
-        textsBelow(root.get(), "", found);
+        std::vector<std::string> fixedWords;
+        textsBelow(root.get(), "", found, fixedWords);
+        for (const std::string& words : fixedWords)
+            ADD_FAILURE() << file << ": " << words << " has no text id, so it shows these words in every language";
         for (const auto& [path, text] : found) {
             ++texts;
             const std::string where = file + ": " + path + " (" + text->textId() + ")";
