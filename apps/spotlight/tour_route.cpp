@@ -13,6 +13,8 @@
 #include "game/rewards/achievement_manager.h"
 #include "game/rewards/trophy_manager.h"
 #include "game/state/lock_manager.h"
+#include "game/steps/face_care/mask_view.h"
+#include "game/steps/face_care/mask_ya_chi_view.h"
 #include "game/steps/practice/practice_gang_qin_view.h"
 #include "game/steps/practice/practice_tiao_wu_view.h"
 #include "game/steps/practice/practice_view.h"
@@ -58,6 +60,36 @@ template <int kLevel>
 bool atStep(Harness& game) {
     static const std::string station = "**/@MapView/root/level#" + std::to_string(kLevel);
     return atMap(game) && tapAndWait(game, station.c_str(), kCurtain);
+}
+
+// Her glasses swiped off, as the step begins: the tools come in and scroll past once.
+bool atFaceCareTools(Harness& game) {
+    if (!atStep<1>(game)) return false;
+    engine::Node* glasses = game.find("**/@MaskView/*/yanjing/*");
+    if (!glasses) return false;
+    engine::Vec2 from = Harness::centreOf(*glasses);
+    game.drag(from, from + engine::Vec2(engine::Director::instance().windowSize().width * 0.22f, 0), 0.3);
+    pass(game, 4);
+    return game.find("**/@MaskToolView") != nullptr;
+}
+
+// The close-up of her teeth, as the magnifier at her mouth opens it.
+bool atTeeth(Harness& game) {
+    if (!atFaceCareTools(game)) return false;
+    auto* face = dynamic_cast<MaskView*>(MainLayer::getInstance()->getUINode());
+    MaskYaChiView* teeth = face ? MaskYaChiView::create() : nullptr;
+    if (!teeth) return false;
+    face->addSUINode(teeth, ADD_UI_SCALE);
+    pass(game, kPanelOpens);
+    return true;
+}
+
+bool atMakeupList(Harness& game) {
+    return atStep<4>(game) && tapAndWait(game, "**/@MakeUpToolView/*/tool/tool1/yanjing", 1.2);
+}
+
+bool atDressUpList(Harness& game) {
+    return atStep<5>(game) && tapAndWait(game, "**/@DressUpToolView/*/tool/tool1/toufa", 1.2);
 }
 
 PracticeView* practiceScreen() { return dynamic_cast<PracticeView*>(MainLayer::getInstance()->getUINode()); }
@@ -163,13 +195,17 @@ constexpr TourStop kRoute[] = {
     {"exit", "Exit panel (back key)", Agreed, atExitPanel},
     {"map", "Map of the six steps", Agreed, atMap},
     {"face_care", "Step 1: face care", Agreed, atStep<1>},
+    {"face_care_tools", "Step 1: face care, the glasses off and the tools in", Agreed, atFaceCareTools},
+    {"teeth", "Step 1: face care, the close-up of her teeth", Agreed, atTeeth},
     {"training", "Step 2: training", Agreed, atStep<2>},
     {"screenshot", "Photo of the screen (the bar's camera)", Agreed, atScreenshotPanel},
     {"dance", "Step 3: dance practice, with its judging words", Agreed, atDanceJudging},
     {"piano", "Step 3: piano practice, with its judging words", Agreed, atPiano},
     {"makeup", "Step 4: makeup", Agreed, atStep<4>},
+    {"makeup_list", "Step 4: makeup, a list of colours open", Agreed, atMakeupList},
     {"no_video", "A locked item without a video ready", Agreed, atNoVideo},
     {"dressup", "Step 5: dress-up", Agreed, atStep<5>},
+    {"dressup_list", "Step 5: dress-up, a list of hair open", Agreed, atDressUpList},
     {"show", "Step 6: the show", Agreed, atStep<6>},
     {"new_trophy", "A newly won trophy", Agreed, atNewTrophy},
     {"trophy_room", "Trophy room", Agreed, atTrophyRoom},
