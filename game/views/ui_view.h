@@ -5,8 +5,6 @@
 // A modal pop-up panel: its listener is served before every screen's, so the panel on top takes
 // the touches of the screens below.
 class UIView : public BaseView {
-public:
-
 protected:
     UIView() = default;
     void registerListener(engine::TouchListener* listener) override;
