@@ -382,8 +382,10 @@ private:
                 continue;
             }
             seen.push_back(key);
+            // A structured binding cannot be captured by every compiler we build with (clang 14).
+            const std::string& name = key;
             auto known = std::find_if(std::begin(kParticleKeys), std::end(kParticleKeys),
-                                      [&](const ParticleKey& k) { return k.key == key; });
+                                      [&name](const ParticleKey& k) { return k.key == name; });
             if (known == std::end(kParticleKeys)) {
                 std::string meant = likelyMeant(key);
                 problem(key, "is not a key the game reads, so it changes nothing" +
