@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/media/png_writer.h"
 
 namespace engine {
 
@@ -67,6 +68,18 @@ void Image::resize(int width, int height) {
         return;
     }
     pixels_.assign(size_t(width) * height * 4, 0);
+}
+
+void Image::resizeToFill(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        resize(0, 0);
+        return;
+    }
+    std::vector<unsigned char>().swap(encoded_);
+    width_ = width;
+    height_ = height;
+    pixels_.clear();
+    pixels_.resize(size_t(width) * height * 4);
 }
 
 Image* Image::copy() const {
@@ -204,35 +217,11 @@ bool Image::savePng(const std::string& fullPath) const {
         logf("picture not written: %s: empty picture", fullPath.c_str());
         return false;
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fullPath.c_str(), "wb"), std::fclose);
-    if (!file) {
-        logf("picture not written: %s: cannot open", fullPath.c_str());
+    std::string error;
+    if (!writePng(fullPath, data(), width_, height_, error)) {
+        logf("picture not written: %s: %s", fullPath.c_str(), error.c_str());
         return false;
     }
-    PngError err;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, onPngError, onPngWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    std::vector<png_bytep> rows(height_);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        logf("picture not written: %s: %s", fullPath.c_str(), err.message.c_str());
-        return false;
-    }
-    png_init_io(png, file.get());
-    // Screenshots are written during play, so the frame that writes one must stay short. Measured
-    // on screens of the game, the "up" filter alone at level 3 writes files no larger than trying
-    // every filter on every row does, in under half the time; higher levels cost twice the time
-    // for a few per cent.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, 3);
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height_; ++y) rows[y] = const_cast<png_bytep>(pixel(0, y));
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     return true;
 }
 

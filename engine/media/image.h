@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ struct AlignedAllocator {
         return static_cast<T*>(p);
     }
     void deallocate(T* p, size_t) { std::free(p); }
+    // Grown without a value, a buffer is left as it comes: pictures about to be written whole (a
+    // decode, a read-back of the screen) need not be cleared first.
+    template <class U>
+    void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) { ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...); }
     template <class U>
     bool operator==(const AlignedAllocator<U, kAlign>&) const { return true; }
 };
@@ -71,6 +78,8 @@ public:
     bool reload(const std::string& name);
     // Sets the size; the pixels become transparent.
     void resize(int width, int height);
+    // Sets the size for a caller that writes every pixel next: they are not cleared first.
+    void resizeToFill(int width, int height);
     void flipVertically();
     bool savePng(const std::string& fullPath) const;
 

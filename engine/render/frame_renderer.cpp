@@ -46,7 +46,7 @@ bool renderSceneToImage(Image& out) {
     if (device.headless()) {
         SDL_SetRenderTarget(renderer, nullptr);
         drawScene(w, h);
-        out.resize(w, h);
+        out.resizeToFill(w, h);
         return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(),
                                     int(out.stride())) == 0;
     }
