@@ -265,11 +265,12 @@ void ButtonLayer::onCommon(engine::MenuItemImage*) {
 }
 
 // The reward buttons fold the bar behind the panel they open, so it is tidy when the panel closes.
+// They are not squashed like the others: the squash stops the fold that takes them home, and the
+// pressed button would stay behind alone in the folded bar.
 void ButtonLayer::onAchievement(engine::MenuItemImage*) {
     onSetOff(nullptr);
     if (BaseView* panel = sideCreateAchievementView()) UiLayer::getInstance()->addSUINode(panel, ADD_UI_SCALE);
     click();
-    press(achievement_.get());
 }
 
 void ButtonLayer::onCollection(engine::MenuItemImage*) {
@@ -277,5 +278,4 @@ void ButtonLayer::onCollection(engine::MenuItemImage*) {
     // The collection grows in by itself.
     if (BaseView* panel = sideCreateCollectionView()) UiLayer::getInstance()->addChild(panel);
     click();
-    press(collection_.get());
 }

@@ -51,6 +51,10 @@ TEST_F(RewardsTest, TheRewardButtonsUnfoldRightOfHomeAndFoldAwayWithIt) {
         ASSERT_NE(panel, nullptr) << o.button;
         EXPECT_EQ(panel->parent(), UiLayer::getInstance());
         EXPECT_FALSE(bar->setOffButton()->visible()) << "the bar stays unfolded behind the panel";
+        for (const Place& p : row) {
+            EXPECT_FALSE(p.button->visible()) << p.button->name() << " stays out of the folded bar";
+            EXPECT_EQ(p.button->position(), engine::Vec2(0, 0)) << p.button->name();
+        }
         panel->removeFromParent();
     }
 }
