@@ -61,8 +61,9 @@ void EmptyProgram(benchmark::State& state) {
     bench::timed(state, "empty program", [&] { runProcess({EMPTY_LINKED_EXE}); });
 }
 
-BENCHMARK(EmptyProgram)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(LaunchToConsent)->Unit(benchmark::kMillisecond)->MinTime(2);
+// The work is in the child processes: iterations are counted on the wall clock.
+BENCHMARK(EmptyProgram)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(LaunchToConsent)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 }  // namespace
 
