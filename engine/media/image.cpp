@@ -108,8 +108,7 @@ Image* Image::fromMemory(const unsigned char* data, size_t size, const std::stri
 
 uint64_t Image::decodeCount() { return decodes; }
 
-bool Image::ensurePixels() const {
-    if (encoded_.empty()) return !empty();
+bool Image::decodePending() const {
     std::vector<unsigned char> bytes;
     bytes.swap(encoded_);
     return decode(bytes.data(), bytes.size(), encodedName_, Read::WholeFromPack);

@@ -64,8 +64,9 @@ public:
     // From the header until the pixels are decoded; a picture whose pixels then fail to decode
     // becomes empty.
     bool empty() const { return width_ == 0 || height_ == 0; }
-    // Decodes pixels that were put off; false when the picture has none.
-    bool ensurePixels() const;
+    // Decodes pixels that were put off; false when the picture has none. Inline: every pixel
+    // access asks, often in a loop.
+    bool ensurePixels() const { return encoded_.empty() ? !empty() : decodePending(); }
     size_t byteSize() const { return ensurePixels(), pixels_.size(); }
     size_t stride() const { return size_t(width_) * 4; }
     uint8_t* data() { return ensurePixels(), pixels_.data(); }
@@ -91,6 +92,7 @@ protected:
     Image() = default;
     enum class Read { Whole, WholeFromPack, Header };
     bool decode(const unsigned char* data, size_t size, const std::string& what, Read read) const;
+    bool decodePending() const;
 
     mutable int width_ = 0, height_ = 0;
     mutable PixelBuffer pixels_;
