@@ -22,6 +22,7 @@
 #include "game/promotion/app_manager.h"
 #include "game/promotion/app_view.h"
 #include "game/promotion/promotion_address.h"
+#include "tests/game/promotion/promotion_server_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -57,16 +58,8 @@ int countOnUiLayer(const char* className) {
     return n;
 }
 
-class SideButtonsTest : public testing::Test {
+class SideButtonsTest : public PromotionServerTest {
 protected:
-    void SetUp() override {
-        server_ = std::make_unique<DemoCatalogueServer>(engine::Files::locatePack() + "/promotion_demo");
-        ASSERT_TRUE(server_->start());
-        PromotionAddress::getInstance().setBaseAddress(server_->baseUrl());
-        harness_.storeBool("yinsi_agree", true);
-    }
-    void TearDown() override { PromotionAddress::getInstance().setBaseAddress(""); }
-
     void launchHome() {
         harness_.launch();
         harness_.wait(kHomeIsTouchable);
@@ -78,11 +71,7 @@ protected:
         ASSERT_EQ(MainLayer::getInstance()->getUINode()->className(), "MapView");
     }
     bool allArrived() {
-        for (int i = 0; i < 400 && !AppManager::getInstance()->getIsAllReceived(); ++i) {
-            harness_.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return AppManager::getInstance()->getIsAllReceived();
+        return waitUntil([] { return AppManager::getInstance()->getIsAllReceived(); });
     }
     std::vector<std::string> linksHandedOver() const {
         std::vector<std::string> out;
@@ -101,9 +90,6 @@ protected:
                 if (auto* w = dynamic_cast<AppView*>(child)) return w;
         return nullptr;
     }
-
-    Harness harness_;
-    std::unique_ptr<DemoCatalogueServer> server_;
 };
 
 TEST_F(SideButtonsTest, TheSupportButtonOpensItsPanelAndClosingItGivesTheHomeScreenBack) {
