@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/media/image.h"
+#include "game/app/screen_manager.h"
 #include "game/promotion/app_http.h"
 #include "engine/store/store.h"
 #include "game/promotion/app_catalogue_parser.h"
@@ -145,8 +146,7 @@ void AppManager::sendPicture(const AppCatalogueInfo& info, const APP_TYPE& app) 
 }
 
 int AppManager::getPictureSide() {
-    const engine::Size window = engine::Director::instance().windowSize();
-    const float scale = std::max(window.width / 680.0f, window.height / 1024.0f);
+    const float scale = ScreenManager::getScreenBigScale680_1024();
     return std::clamp(int(std::ceil(kSlotSideUnits * scale)), 16, engine::Image::kMaxSide);
 }
 
