@@ -17,6 +17,9 @@ public:
     int32_t getSuiJiShu() { return pool_.getSuiJiShu(); }
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    // It holds the screen below still and takes every touch: it covers the window until it has
+    // slid out.
+    bool getIsCoverPoint(engine::Vec2) const override { return true; }
 
     static void game_pause(engine::Node* node);
     static void game_resume(engine::Node* node);

@@ -1,5 +1,7 @@
 #include "game/views/base_view.h"
 
+#include <algorithm>
+
 #include "engine/actions/action.h"
 #include "engine/core/director.h"
 #include "engine/media/sprite.h"
@@ -26,10 +28,26 @@ bool BaseView::init() {
 
 void BaseView::registerListener(TouchListener* listener) { InputDispatcher::instance().add(listener, this); }
 
+bool BaseView::getIsCoverPoint(Vec2) const { return childByName("grayLayer") != nullptr; }
+
 bool BaseView::dispatchBegan(const Touch& touch) {
     setClickNode(nullptr);
-    if (getIsClose()) return false;
-    return onTouchBegan(touch);
+    std::erase(coveredFingers_, touch.id);
+    if (!getIsClose()) return onTouchBegan(touch);
+    if (!getIsCoverPoint(touch.location)) return false;
+    coveredFingers_.push_back(touch.id);
+    return true;
+}
+
+void BaseView::dispatchEnded(const Touch& touch, bool cancelled) {
+    if (std::erase(coveredFingers_, touch.id) > 0) return;
+    // A finger that came down before the close began (a second finger, or one resting on a
+    // sticker while the close-up closes itself) lifts onto a view that no longer acts.
+    if (getIsClose()) setClickNode(nullptr);
+    if (cancelled)
+        onTouchCancelled(touch);
+    else
+        onTouchEnded(touch);
 }
 
 void BaseView::onEnter() {
@@ -39,9 +57,11 @@ void BaseView::onEnter() {
     listener_ = TouchListener::create();
     listener_->swallows = true;
     listener_->onBegan = [this](const Touch& t) { return dispatchBegan(t); };
-    listener_->onMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener_->onEnded = [this](const Touch& t) { onTouchEnded(t); };
-    listener_->onCancelled = [this](const Touch& t) { onTouchCancelled(t); };
+    listener_->onMoved = [this](const Touch& t) {
+        if (std::find(coveredFingers_.begin(), coveredFingers_.end(), t.id) == coveredFingers_.end()) onTouchMoved(t);
+    };
+    listener_->onEnded = [this](const Touch& t) { dispatchEnded(t, false); };
+    listener_->onCancelled = [this](const Touch& t) { dispatchEnded(t, true); };
     registerListener(listener_.get());
     if (wantsTick()) schedule(kTickKey, kTickInterval, [this](float dt) { updateEffect(dt); });
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/input/touch.h"
@@ -58,6 +59,11 @@ public:
     virtual void setCallbackNode(engine::Node* node) { callbackNode_ = node; }
     virtual bool getIsClose() const { return isClose_; }
     virtual void setIsClose(bool close) { isClose_ = close; }
+    // Where this view still shields what lies below it once it has started to close. A closing
+    // view acts on no touch, but a tap during its closing animation must not fall through to the
+    // screen it covered either, until it is gone. The dimming layer covers the window; a view
+    // without one covers nothing unless it says otherwise.
+    virtual bool getIsCoverPoint(engine::Vec2 worldPoint) const;
 
     static bool getIsClickNode(const engine::Node* node, engine::Vec2 worldPoint);
     static bool getIsClickNodeRect(const engine::Node* node, engine::Vec2 worldPoint, float size);
@@ -80,6 +86,7 @@ protected:
     virtual bool wantsTick() const { return true; }
     // Only a view that is not closing is asked; the base keeps that rule for every subclass.
     bool dispatchBegan(const engine::Touch& touch);
+    void dispatchEnded(const engine::Touch& touch, bool cancelled);
 
 private:
     int32_t effectTick_ = 0;
@@ -89,4 +96,7 @@ private:
     engine::WeakRef<engine::Node> uiBgNode_;
     engine::WeakRef<engine::Node> callbackNode_;
     bool isClose_ = false;
+    // Fingers that came down on this view while it was closing: swallowed to their end, acted on
+    // by nobody.
+    std::vector<int> coveredFingers_;
 };

@@ -133,6 +133,23 @@ TEST_F(FaceCareTeeth, CloseKeepsTheBracesAndTheMagnifierOpensAFreshCloseUp) {
     for (Node* s : stickers("tiepian1")) EXPECT_EQ(s->opacity(), 255);
 }
 
+TEST_F(FaceCareTeeth, WhileTheCloseUpClosesNoToolBelowItCanBePickedUpAndOnceItIsGoneOneCan) {
+    enterTools();
+    openTeeth();
+    Node* close = ui()->childByName("close");
+    game->tap(at(close));
+    ASSERT_NE(teeth(), nullptr);
+    game->tap(at(close));  // the child taps close twice
+    pickUp("tool5", "fangdajing");
+    EXPECT_EQ(copy(), nullptr) << "the tool under the shrinking close-up came up";
+    release();
+    game->wait(0.6);
+    ASSERT_EQ(teeth(), nullptr);
+    pickUp("tool5", "fangdajing");
+    EXPECT_NE(copy(), nullptr);
+    release();
+}
+
 TEST_F(FaceCareTeeth, BothBracesOffClosesTheCloseUpTakesTheBraceOffTicksThePageAndRetiresTheMagnifier) {
     enterTools();
     openTeeth();
