@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "apps/spotlight/commands.h"
 #include "engine/io/files.h"
 #include "apps/spotlight/asset_check.h"
 #include "game/app/asset_contract.h"
+#include "hosts/desktop/desktop_assets.h"
 
 int runAssetsCheck(int argc, char** argv) {
     std::string pack;
@@ -32,7 +34,10 @@ int runAssetsCheck(int argc, char** argv) {
         return 2;
     }
 
-    AssetCheckResult result = checkAssetPack(pack, assetContract());
+    // The PC's host draws its own cards from the same pack.
+    std::vector<ContractTable> tables(assetContract().begin(), assetContract().end());
+    tables.push_back({"desktop host", desktopHostAssets()});
+    AssetCheckResult result = checkAssetPack(pack, tables);
     for (const AssetProblem& p : result.missingTexts) std::printf("%s: %s\n", p.file.c_str(), p.message.c_str());
     if (textsOnly) {
         std::printf("assets check: %zu texts missing from the language files of %s\n", result.missingTexts.size(),

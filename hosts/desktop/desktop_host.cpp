@@ -24,6 +24,7 @@
 #include "engine/render/overlay.h"
 #include "game/platform/host.h"
 #include "game/platform/native_callbacks.h"
+#include "hosts/desktop/host_words.h"
 #include "hosts/desktop/link_opener.h"
 #include "hosts/desktop/notice_board.h"
 #include "hosts/desktop/overlay_card.h"
@@ -136,25 +137,26 @@ public:
             board_.rating();
         } else if (name == "onYinSiZhengCe") {
             std::string page = Files::instance().fullPath(kPolicyPage);
-            openPage("Privacy policy", "Opening the privacy policy in your browser", page.empty() ? kPolicyPage : fileAddress(page));
+            openPage(hostWords("desktop_privacy_policy"), hostWords("desktop_opening_policy"), page.empty() ? kPolicyPage : fileAddress(page));
         } else if (name == "onApp") {
             std::printf("desktop host: open app link %s\n", text.c_str());
             // A catalogue's link is the outside world's: only a web address goes to the browser.
-            if (isWebAddress(text)) openPage("This app's page", "Opening the app's page in your browser", text);
-            else board_.address("This app's page", text);
+            if (isWebAddress(text)) openPage(hostWords("desktop_app_page"), hostWords("desktop_opening_app"), text);
+            else board_.address(hostWords("desktop_app_page"), text);
         } else if (name == "getSDPictures") {
             std::string folder;
             picture_ = newPicturePath(folder);
-            if (picture_.empty()) board_.notice("The picture could not be saved", shortPath(folder) + " cannot be written");
+            if (picture_.empty())
+                board_.notice(hostWords("desktop_not_saved"), hostWords("desktop_cannot_write", {{"path", shortPath(folder)}}));
             return picture_;
         } else if (name == "savePrintScreen") {
             std::printf("desktop host: picture saved to %s\n", picture_.c_str());
-            if (written()) board_.notice("Saved to " + shortPath(picture_));
-            else board_.notice("The picture could not be saved", shortPath(picture_) + " was not written");
+            if (written()) board_.notice(hostWords("desktop_saved_to", {{"path", shortPath(picture_)}}));
+            else board_.notice(hostWords("desktop_not_saved"), hostWords("desktop_not_written", {{"path", shortPath(picture_)}}));
         } else if (name == "sendEmailPrintScreen") {
             std::printf("desktop host: picture to send by mail: %s\n", picture_.c_str());
-            if (written()) board_.notice("Shared", "the picture is " + shortPath(picture_));
-            else board_.notice("The picture could not be shared", shortPath(picture_) + " was not written");
+            if (written()) board_.notice(hostWords("desktop_shared"), hostWords("desktop_picture_is", {{"path", shortPath(picture_)}}));
+            else board_.notice(hostWords("desktop_not_shared"), hostWords("desktop_not_written", {{"path", shortPath(picture_)}}));
         } else {
             std::printf("desktop host: %s\n", name.c_str());
         }
@@ -235,7 +237,7 @@ private:
     }
     std::string titleOf(const std::string& address) const {
         auto it = titles_.find(address);
-        return it == titles_.end() ? "A page" : it->second;
+        return it == titles_.end() ? hostWords("desktop_a_page") : it->second;
     }
     bool written() const {
         std::error_code error;
@@ -261,8 +263,17 @@ private:
         if (show && !banner_) {
             Size win = Director::instance().windowSize();
             float scale = std::min(win.width / 680, win.height / 1024);
-            banner_ = Text::create("Banner advert", 28);
+            banner_ = Sprite::create("desktop/banner.png");
+            if (!banner_) banner_ = Node::create();
+            banner_->setScale(scale);
             banner_->setPosition(win.width * 0.5f, win.height - bannerY_ - kBannerHeight * scale * 0.5f);
+            Size strip = banner_->contentSize();
+            if (Text* words = Text::create(hostWords("desktop_banner"), 22)) {
+                words->setColor({0x6a, 0x3d, 0x6d});
+                words->setBox({strip.width - 70, strip.height - 8});
+                words->setPosition(strip.width / 2, strip.height / 2);
+                banner_->addChild(words);
+            }
             // The banner shows without taking touches, so the game below it stays playable; only a
             // full-window card takes them.
             banner_->setTag(Overlay::kPassesTouches);

@@ -7,6 +7,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/text.h"
 #include "engine/render/overlay.h"
+#include "hosts/desktop/host_words.h"
 
 using namespace engine;
 
@@ -78,21 +79,21 @@ void NoticeBoard::notice(const std::string& line, const std::string& detail) {
 
 void NoticeBoard::rating() {
     Node* card = open(kRating, "desktop/dialog.png", false);
-    addText(card, "Enjoying Spotlight?", 38, kDeepPink, {0, 118}, {470, 56})->setName("title");
-    addText(card, "Tap a star to rate the game.", 26, kPlum, {0, 62}, {470, 40})->setName("line");
+    addText(card, hostWords("desktop_rate_title"), 38, kDeepPink, {0, 118}, {470, 56})->setName("title");
+    addText(card, hostWords("desktop_rate_line"), 26, kPlum, {0, 62}, {470, 40})->setName("line");
     for (int i = 1; i <= kStars; ++i)
         addPicture(card, "desktop/star_off.png", {(i - 3) * kStarStep, -20}, "star" + std::to_string(i));
     Node* button = addPicture(card, "desktop/button.png", {0, -118}, "button");
-    if (button) addText(button, "Not now", 30, kPlum, {120, 48}, {200, 60});
+    if (button) addText(button, hostWords("desktop_not_now"), 30, kPlum, {120, 48}, {200, 60});
 }
 
 void NoticeBoard::address(const std::string& title, const std::string& where) {
     Node* card = open(kAddress, "desktop/dialog.png", false);
     addText(card, title, 36, kDeepPink, {0, 120}, {470, 54})->setName("title");
-    addText(card, "No browser could be opened here. Its address:", 24, kPlum, {0, 66}, {470, 40});
+    addText(card, hostWords("desktop_no_browser"), 24, kPlum, {0, 66}, {470, 40});
     addText(card, where, 22, kPlum, {0, -6}, {470, 96})->setName("address");
     Node* button = addPicture(card, "desktop/button.png", {0, -118}, "button");
-    if (button) addText(button, "OK", 30, kPlum, {120, 48}, {200, 60});
+    if (button) addText(button, hostWords("ok"), 30, kPlum, {120, 48}, {200, 60});
 }
 
 void NoticeBoard::rate(int stars) {
@@ -101,9 +102,9 @@ void NoticeBoard::rate(int stars) {
     for (int i = 1; i <= kStars; ++i)
         if (auto* star = dynamic_cast<Sprite*>(card->childByName("star" + std::to_string(i))))
             star->setPicture(i <= stars ? "desktop/star_on.png" : "desktop/star_off.png");
-    if (auto* title = dynamic_cast<Text*>(card->childByName("title"))) title->setText("Thank you!");
+    if (auto* title = dynamic_cast<Text*>(card->childByName("title"))) title->setText(hostWords("desktop_thanks"));
     if (auto* line = dynamic_cast<Text*>(card->childByName("line")))
-        line->setText(std::to_string(stars) + (stars == 1 ? " star" : " stars") + " for Spotlight.");
+        line->setText(hostWords("desktop_stars", {{"n", std::to_string(stars)}}));
     if (Node* button = card->childByName("button")) button->setVisible(false);
     pressed_ = -1;
     left_ = kThanksSeconds;

@@ -1,7 +1,8 @@
 #pragma once
-// One advert or the splash on the host overlay: a dark full-window card with a title and a
-// countdown and, once it may be closed, a close button. While a card is up it covers the whole
-// game, which the desktop host pauses as a phone pauses an app that an advert covers.
+// One simulated advert or the splash on the host overlay: a full-window card over the game's sky
+// with, for an advert, a title, a line and a countdown and, once it may be closed, a close button.
+// While a card is up it covers the whole game, which the desktop host pauses as a phone pauses an
+// app that an advert covers. Its words are in the player's language.
 
 #include <functional>
 
@@ -26,10 +27,13 @@ public:
     static constexpr float kSplashSeconds = 1.5f;
 
 private:
+    void showCloseButton();
+
     std::function<void(Kind)> closed_;
     Kind kind_ = Kind::None;
     float elapsed_ = 0;
-    engine::Ref<engine::Node> card_, title_, closeButton_;
+    int shownCount_ = -1;  // the whole seconds the countdown says, so it is set once a second
+    engine::Ref<engine::Node> backdrop_, card_, closeButton_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::TouchListener> closeListener_;
 };

@@ -81,7 +81,7 @@ TEST_F(DesktopFeedbackTest, RatingFromTheBarOrTheHomeScreenOpensTheDialogAndASta
     EXPECT_TRUE(engine::Overlay::instance().blocking()) << "the dialog holds the game's touches";
     ASSERT_TRUE(tapOnNotice("star4"));
     EXPECT_NE(shownWords().find("Thank you!"), std::string::npos) << shownWords();
-    EXPECT_NE(shownWords().find("4 stars"), std::string::npos) << shownWords();
+    EXPECT_NE(shownWords().find("4 of 5 stars"), std::string::npos) << shownWords();
     frames(int(NoticeBoard::kThanksSeconds * 60) + 2);
     EXPECT_EQ(shownName(), "") << "the thanks go by themselves";
 
