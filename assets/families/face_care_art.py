@@ -160,16 +160,6 @@ def body():
             + girl.face(LOOK) + nose)
 
 
-def closed_eye(x, mirror):
-    s = -1 if mirror else 1
-    lashes = "".join(svg.path(f"M {x + dx},{24 + abs(dx) * -0.1} l {dx * 0.25 * s + 0:g},6", "none", OUTLINE, 2.5)
-                     for dx in (-12, -4, 4, 12))
-    return (svg.ellipse(x, 17, 20, 24, SKIN[1])
-            + svg.path(f"M {x - 21},18 Q {x},32 {x + 21},18", "none", OUTLINE, 5)
-            + lashes
-            + svg.path(f"M {x - 14 * s},-24 Q {x},-32 {x + 14 * s},-26", "none", HAIR_TONES[2], 4))
-
-
 def coloured_lenses():
     defs, fill = svg.rgrad("#ffc4e4", "#d46fb2", 0.4, 0.35)
     return defs + "".join(svg.circle(x, 17, 14, fill, None, 0, 'opacity="0.72"')
@@ -196,7 +186,7 @@ def brace():
 
 pack.picture(F + "lian.png", part(G.BODY, body()))
 pack.picture(F + "yanxian.png", part(G.EYES, girl.eyes(LOOK)))
-pack.picture(F + "yanpi.png", part(G.EYES, closed_eye(-G.EYE_X, False), closed_eye(G.EYE_X, True)))
+pack.picture(F + "yanpi.png", part(G.EYES, girl.closed_eyes(LOOK)))
 pack.picture(F + "yinxingyanjing.png", part(G.EYES, coloured_lenses()))
 pack.picture(F + "zui.png", part(G.MOUTH, smile()))
 pack.picture(F + "yatao.png", part(G.MOUTH, brace()))

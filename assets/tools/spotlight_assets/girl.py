@@ -99,6 +99,26 @@ def brow_line(x: float, mirror: bool) -> str:
     return f"M {x - 14 * s:g},-24 Q {x:g},-32 {x + 14 * s:g},-26"
 
 
+def closed_lash_line(x: float, mirror: bool) -> str:
+    """The lash line of the shut eye at x: a curve down from one side of the eye to the other,
+    with the open lash line's flick at its outer corner."""
+    s = -1 if mirror else 1
+    return f"M {x + 19.5 * s:g},16 Q {x:g},36 {x - 19.5 * s:g},16 L {x - 27 * s:g},9"
+
+
+def closed_eyeball(x: float, mirror: bool) -> str:
+    """The eye at x shut: the lid fills the open eye's shape down to the lash line, so it covers
+    exactly what the open eye did, with a few lashes at its outer half."""
+    s = -1 if mirror else 1
+    defs, lid = svg.vgrad("#f9cab2", SKIN[1])  # a shade between her skin and its shadow
+    shape = f"M {x + 19.5:g},16 A 19.5 24.5 0 0 0 {x - 19.5:g},16 Q {x:g},36 {x + 19.5:g},16 Z"
+    lashes = "".join(svg.path(f"M {x - dx * s:g},{y:g} l {-ox * s:g},7", "none", OUTLINE, 3)
+                     for dx, y, ox in ((3, 26, 1), (10, 24, 3), (16, 20.5, 5)))
+    return (defs + svg.path(shape, lid, SKIN[2], 2)
+            + svg.path(f"M {x - 12:g},2 Q {x:g},-6 {x + 12:g},2", "none", WHITE, 3, 'opacity="0.5"')
+            + svg.path(closed_lash_line(x, mirror), "none", OUTLINE, 6) + lashes)
+
+
 def _eye(x: float, look: Look, mirror: bool) -> str:
     return (eyeball(x, look, mirror)
             + svg.path(lash_line(x, mirror), "none", OUTLINE, 6)
@@ -183,6 +203,13 @@ def face(look: Look = Look()) -> str:
 def eyes(look: Look = Look()) -> str:
     """Both open eyes with their brows, scale 1 around the centre of her face."""
     return _eye(-42, look, False) + _eye(42, look, True)
+
+
+def closed_eyes(look: Look = Look()) -> str:
+    """Both eyes shut with their brows, scale 1 around the centre of her face: each lid covers
+    exactly the open eye it stands for."""
+    return "".join(closed_eyeball(x, m) + svg.path(brow_line(x, m), "none", look.hair[2], 4)
+                   for x, m in ((-42, False), (42, True)))
 
 
 def bangs(look: Look = Look()) -> str:
