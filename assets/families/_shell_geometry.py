@@ -7,8 +7,8 @@ STATIONS = [
     (2, "training", "mint", (490, 320)),
     (3, "practice", "lilac", (200, 470)),
     (4, "makeup", "pink", (480, 610)),
-    (5, "dressup", "peach", (210, 760)),
-    (6, "show", "yellow", (470, 900)),
+    (5, "dressup", "peach", (210, 730)),
+    (6, "show", "yellow", (510, 900)),
 ]
 STATION_R = 62          # radius of a station's badge
 STEP_BELOW = 80         # the step label's centre sits this far under its station's centre

@@ -88,7 +88,7 @@ pack.layout(C + "3_gangqin.csb", L.document(
            # the lanes, so a note entering at the top passes in front of it; the judgement words
            # go between the body (z 0) and the lanes (z 2).
            + [L.node("gangqin", z=2, children=lanes),
-              L.node("jindu", (222, 962), z=1, scale=0.8, children=[
+              L.node("jindu", (170, 962), z=1, scale=0.8, children=[
                   L.sprite("frame", G + "ui/jindu_frame.png", (210, 28)),
                   L.node("pro", (210, 28), type="LoadingBar", picture=G + "ui/jindu_pro.png", anchor=(0.5, 0.5),
                          percent=0),

@@ -57,7 +57,7 @@ screen = L.root([
     L.sprite("zhengmian", P + "girl_front.png", POSE_AT, anchor=POSE_ANCHOR),
     L.node("animate"),
     *[hint(name, dots) for name, dots in HINTS.items()],
-    L.node("jindu", (340, 955), [
+    L.node("jindu", (310, 955), [
         L.sprite("di", P + "jindu_di.png", (0, 0)),
         L.node("pro", type="LoadingBar", picture=P + "jindu_pro.png", anchor=(0.5, 0.5), size=(340, 44),
                percent=0),

@@ -84,7 +84,7 @@ void ButtonLayer::onRun() {
 
     if (next) {
         next->setPosition(win.width - (next->contentSize().width * 0.5f + m) * next->scaleX(), top);
-        next->run(act::forever(act::sequence({act::scaleTo(1.5f, 0.8f * s), act::scaleTo(1.5f, 1.2f * s)})));
+        next->run(act::forever(act::sequence({act::scaleTo(1.5f, kNextPulseSmallest * s), act::scaleTo(1.5f, kNextPulseLargest * s)})));
     }
     mainMenu->setPosition((c.width * 0.5f + m) * s, top);
 

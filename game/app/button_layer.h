@@ -35,6 +35,9 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // The next button breathes between these sizes, times its scale.
+    static constexpr float kNextPulseSmallest = 0.8f, kNextPulseLargest = 1.2f;
+
     // For tests and dumps: the buttons by their role.
     engine::MenuItemImage* setOnButton() const { return setOn_.get(); }
     engine::MenuItemImage* setOffButton() const { return setOff_.get(); }

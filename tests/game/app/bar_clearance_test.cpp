@@ -1,9 +1,10 @@
-// The button bar keeps clear of every play area: no touch target of a step screen lies under a
-// bar button, folded or unfolded, on a phone, a tall phone or a tablet. A stroke started on a
-// target that the bar covers opens the bar's button instead (the more-games wall in the middle of
-// an exercise).
+// The button bar keeps clear of every play area: no touch target of a step screen or of the map
+// lies under a bar button, folded or unfolded, on a phone, a tall phone or a tablet. A stroke
+// started on a target that the bar covers opens the bar's button instead (the more-games wall in
+// the middle of an exercise). A progress bar counts too: a button that stays on screen over its
+// star end hides how far the child has come.
 //
-// A step screen joins with one row of kPlayAreas: its scene, the node paths of its touch targets
+// A screen joins with one row of kPlayAreas: its scene, the node paths of its touch targets
 // (every match counts, hidden ones too) and, for targets that come and go, how long to watch.
 
 #include <algorithm>
@@ -31,6 +32,9 @@ struct PlayArea {
     double watchSeconds = 0;
     void (*prepare)() = nullptr;  // brings the targets on screen, after the scene is entered
     double settleSeconds = 0;     // how long the targets take to come to rest after that
+    // Looked at, not touched (a progress bar): only the buttons that stay on screen count, not
+    // the unfolded row, which the child opens and closes over the screen.
+    bool lookedAt = false;
 };
 
 void startPiano() {
@@ -55,6 +59,9 @@ void openTeeth() {
 }
 
 const PlayArea kPlayAreas[] = {
+    {"map's stations and their numbers", SCENE_MAP, {"**/@MapView/*/level", "**/@MapView/*/step"}},
+    {"training's progress bar", SCENE_TRAINING, {"**/@TrainView/*/jindu/*"}, 0, nullptr, 0, true},
+    {"piano's progress bar", SCENE_PRACTICE, {"**/@PracticeGangQinView/*/jindu/*"}, 0, startPiano, 0, true},
     {"training's dotted paths", SCENE_TRAINING,
      {"**/@TrainView/*/tishi1/*", "**/@TrainView/*/tishi3/*", "**/@TrainView/*/tishi4/*",
       "**/@TrainView/*/tishi5/*", "**/@TrainView/*/tishi6/*"}},
@@ -87,12 +94,20 @@ const ScreenShape kShapes[] = {
 struct BarButton {
     std::string name;
     engine::Rect box;
+    bool staysOnScreen;  // folded, or the next button
 };
 
 std::string describe(const engine::Rect& r) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.0f, %.0f, %.0f x %.0f)", r.minX(), r.minY(), r.size.width, r.size.height);
     return text;
+}
+
+engine::Rect largestPulse(const engine::Node* next) {
+    const engine::Rect now = next->worldBox();
+    const float grow = ButtonLayer::kNextPulseLargest * ScreenManager::getScreenSmallScale(680, 1024) / next->scaleX();
+    const float w = now.size.width * grow, h = now.size.height * grow;
+    return {now.midX() - w / 2, now.midY() - h / 2, w, h};
 }
 
 class BarClearance : public ShellTest {
@@ -105,22 +120,24 @@ protected:
     }
 
     // The buttons the bar shows on the current screen, folded and unfolded, once they have swung
-    // into place. The next button counts while hidden: it shows when a step is done, and the piano
-    // keeps playing under it.
+    // into place. The next button counts while hidden, at the largest size of its pulse: it shows
+    // when a step is done, and the piano keeps playing under it. The map and the show have none.
     std::vector<BarButton> barButtons() {
         ButtonLayer* bar = ButtonLayer::getInstance();
         std::vector<BarButton> buttons;
-        auto take = [&](const char* state) {
+        auto take = [&](const char* state, bool folded) {
             for (engine::Node* item : bar->setOnButton()->parent()->children())
-                if (item->visible()) buttons.push_back({std::string(state) + " " + item->pictureName(), item->worldBox()});
+                if (item->visible())
+                    buttons.push_back({std::string(state) + " " + item->pictureName(), item->worldBox(), folded});
             if (engine::Node* more = game->find("**/@MoreGamesBtnView/**/moregames"))
-                buttons.push_back({std::string(state) + " more games", more->worldBox()});
-            buttons.push_back({"next", bar->nextButton()->worldBox()});
+                buttons.push_back({std::string(state) + " more games", more->worldBox(), folded});
+            const int scene = ScreenManager::getInstance()->getCurrentScene();
+            if (scene != SCENE_MAP && scene != SCENE_SHOW) buttons.push_back({"next", largestPulse(bar->nextButton()), true});
         };
-        take("folded");
+        take("folded", true);
         bar->onSetOn(bar->setOnButton());
         game->wait(0.5);
-        take("unfolded");
+        take("unfolded", false);
         bar->onSetOff(nullptr);
         game->wait(0.5);
         return buttons;
@@ -134,7 +151,7 @@ protected:
                 for (engine::Node* target : game->findAll(path)) {
                     engine::Rect box = target->worldBox();
                     for (const BarButton& button : bar)
-                        if (box.intersects(button.box) && found.size() < 8)
+                        if ((button.staysOnScreen || !area.lookedAt) && box.intersects(button.box) && found.size() < 8)
                             found.push_back(std::string(path) + " " + target->name() + " " + describe(box) + " under " + button.name + " " +
                                             describe(button.box));
                 }
