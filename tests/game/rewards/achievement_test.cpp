@@ -183,7 +183,7 @@ TEST_F(RewardsTest, WithNoPointsThePanelStartsAtTheFirstMedalAndCoversAll) {
 TEST_F(RewardsTest, PastTheLastMedalTheNextPlaceStaysEmptyWithOneLogLine) {
     launchToQuietHome();
     AchievementManager::getInstance()->setAchievementNum(5000);
-    logs.clear();
+    capture->lines().clear();
     PanelLook look = lookOf(openPanel<AchievementView>());
     EXPECT_EQ(look.firstCovered, 13) << "every medal is uncovered";
     EXPECT_EQ(look.start, rewards::medalPicture(12));

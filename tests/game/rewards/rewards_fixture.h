@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "apps/spotlight/automation/harness.h"
-#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/media/recording_audio.h"
 #include "engine/store/store.h"
@@ -20,6 +17,8 @@
 #include "game/rewards/collection_manager.h"
 #include "game/rewards/daily_manager.h"
 #include "game/state/local_manager.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 namespace rewards_test {
 
@@ -34,18 +33,14 @@ inline engine::Node* child(engine::Node* parent, const char* name, int tag) {
 class RewardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/spotlight-rewards-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir = pattern;
         open();
-        logs.clear();
-        previousSink = engine::setLogSink([this](std::string_view line) { logs.emplace_back(line); });
+        // Only what the test itself brings about, not the harness's start.
+        capture.emplace();
     }
     void TearDown() override {
-        engine::setLogSink(previousSink);
+        capture.reset();
         LocalManager::setWriteObserver(nullptr);
         game.reset();
-        std::filesystem::remove_all(dataDir);
     }
     // A new run of the app on the same store.
     void restart() {
@@ -80,11 +75,7 @@ protected:
             n += r.operation == "playEffect" && r.path.find(path) != std::string::npos;
         return n;
     }
-    int logCount(const std::string& what) const {
-        int n = 0;
-        for (const std::string& line : logs) n += line.find(what) != std::string::npos;
-        return n;
-    }
+    int logCount(const std::string& what) const { return capture->count(what); }
 
     void open() {
         automation::HarnessOptions options;
@@ -92,10 +83,10 @@ protected:
         game = std::make_unique<automation::Harness>(options);
     }
 
-    std::string dataDir;
+    TempDir dir{"spotlight-rewards"};
+    const std::string dataDir = dir.str();
     std::unique_ptr<automation::Harness> game;
-    std::vector<std::string> logs;
-    engine::LogSink previousSink;
+    std::optional<LogCapture> capture;
 };
 
 }  // namespace rewards_test
