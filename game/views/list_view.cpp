@@ -170,6 +170,26 @@ void ListView::onTouchEnded(const Touch& touch) {
 
 void ListView::markSelected(const ListIconView* chosen) {
     for (const Ref<ListIconView>& icon : icons_) icon->onClickEffect(icon.get() == chosen);
+    if (chosen) lastChosen_[chosen->getIconStyle()] = chosen->getIconNum();
+}
+
+std::vector<int32_t> ListView::markedNumbers() const {
+    std::vector<int32_t> marked;
+    for (const Ref<ListIconView>& icon : icons_) {
+        const Node* picture = icon->childByName(kIconFrame) ? icon->childByName(kIconFrame) : icon->childByName("icon");
+        if (picture && picture->color() == ListIconView::kSelectedColor) marked.push_back(icon->getIconNum());
+    }
+    return marked;
+}
+
+void ListView::markChoice(int32_t stored, int32_t clearedTo) {
+    if (icons_.empty()) return;
+    int32_t number = stored < 1 ? 0 : stored;
+    // A clear icon and item 1 may store the same number; the one the child tapped keeps the mark
+    // as long as nothing else (a dress taking the place of a top) has changed the number since.
+    auto last = lastChosen_.find(icons_.front()->getIconStyle());
+    if (last != lastChosen_.end() && (last->second == 0 ? clearedTo : last->second) == stored) number = last->second;
+    for (const Ref<ListIconView>& icon : icons_) icon->onClickEffect(icon->getIconNum() == number);
 }
 
 void ListView::tableCellTouched(TableView&, TableViewCell& cell) {

@@ -12,6 +12,7 @@
 // onRunEndSlideStart().
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -60,12 +61,19 @@ public:
     void onListVisible(bool show);
     // Shows the end of the column, then scrolls back to the first item.
     void onRunEndSlideStart();
+    // Greys the icon that stands for what is chosen now, as a tap does, so a kind's list built
+    // anew keeps its mark: the icon last tapped for the kind shown, while the number it stored
+    // still holds, else the item of number `stored` (the clear icon when that is 0). `clearedTo`
+    // is what the kind's clear icon stores.
+    void markChoice(int32_t stored, int32_t clearedTo);
     engine::Size getIconSize(int index) const;
 
     // ---- inspection ----
     const std::vector<engine::Ref<ListIconView>>& icons() const { return icons_; }
     engine::TableView* table() const { return table_.get(); }
     ListIconView* selectedIcon() const { return selected_.get(); }
+    // The numbers of the icons shown grey, as chosen.
+    std::vector<int32_t> markedNumbers() const;
     bool dragging() const { return dragging_; }
     engine::Vec2 home() const { return home_; }
 
@@ -105,4 +113,6 @@ private:
     engine::WeakRef<engine::TableView> table_;  // a child of "quyu"
     int direction_ = 0;
     bool isDroped_ = false;
+    // The number of the icon last chosen for each kind (icon style) while this list lives.
+    std::map<int32_t, int32_t> lastChosen_;
 };

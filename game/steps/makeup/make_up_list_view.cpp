@@ -41,6 +41,7 @@ void MakeUpListView::onAddList(int kind) {
         icons.push_back(icon);
     }
     addIconView(icons, LIST_VERTICAL);
+    markChoice(makeUpChoice(*row), kMakeUpClearedChoice);
     onListVisible(true);
     onRunEndSlideStart();
 }

@@ -42,6 +42,8 @@ void DressUpListView::onAddList(DRESSUP_LIST kind) {
     setIsDroped(true);
     if (icons.size() > 1) {
         addIconView(icons, LIST_VERTICAL);
+        if (const DressUpKind* row = dressUpKind(kind))
+            markChoice((DataManager::getInstance()->*row->get)(), row->clearValue);
         onListVisible(true);
         onRunEndSlideStart();
     } else {

@@ -68,6 +68,48 @@ TEST_F(MakeupTest, TurningThePageSendsTheListAwayAndPutsEveryToolBack) {
     EXPECT_EQ(list()->getKind(), MAKEUP_MEIMAO);
 }
 
+TEST_F(MakeupTest, EveryKindsListShowsItsChosenColourMarkedWheneverItComesBack) {
+    enterMakeup();
+    using Marks = std::vector<int32_t>;
+    const struct {
+        int page;
+        const char* tool;
+        int32_t first;  // what the list marks before any choice: the colour the tool carries
+        const char* other;  // a tool on the same page, whose list replaces this one
+    } cases[] = {
+        {1, "meimao", 2, "yanxian"}, {1, "yanxian", 2, "meimao"},  {1, "yanjing", 1, "meimao"},
+        {2, "jiemao", 1, "yanying"}, {2, "yanying", 1, "jiemao"},  {3, "kouhong", 2, "saihong"},
+        {3, "saihong", 1, "kouhong"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        tapTool(c.page, c.tool);
+        EXPECT_EQ(list()->markedNumbers(), Marks{c.first});
+        pick(7);
+        EXPECT_EQ(list()->markedNumbers(), Marks{7});
+        // Another kind's list, then a page turned away and back: the mark is where it was.
+        tapTool(c.page, c.other);
+        tapTool(c.page, c.tool);
+        EXPECT_EQ(list()->markedNumbers(), Marks{7});
+        turnTo(c.page == 3 ? 2 : c.page + 1);
+        turnTo(c.page);
+        tapTool(c.page, c.tool);
+        EXPECT_EQ(list()->markedNumbers(), Marks{7});
+    }
+    // The clear icon keeps its own mark, though it stores the same number as item 1.
+    tapTool(1, "meimao");
+    pick(0);
+    turnTo(2);
+    turnTo(1);
+    tapTool(1, "meimao");
+    EXPECT_EQ(list()->markedNumbers(), Marks{0});
+    pick(1);
+    turnTo(2);
+    turnTo(1);
+    tapTool(1, "meimao");
+    EXPECT_EQ(list()->markedNumbers(), Marks{1});
+}
+
 TEST_F(MakeupTest, AColourIsRememberedItsToolHopsAndItsTipTakesTheColour) {
     enterMakeup();
     const struct {

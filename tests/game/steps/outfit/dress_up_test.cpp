@@ -172,6 +172,39 @@ TEST_F(DressUp, EachClearIconPutsBackWhatItsKindClearsTo) {
     }
 }
 
+TEST_F(DressUp, AKindsListComesBackWithWhatSheWearsMarked) {
+    using Marks = std::vector<int32_t>;
+    enterDressUp();
+    const auto open = [&](const char* tool) {
+        EXPECT_TRUE(game->tap(std::string("**/@DressUpToolView/*/tool/tool1/") + tool));
+        game->wait(1.1);
+        return list()->markedNumbers();
+    };
+    const auto choose = [&](int n) {
+        game->tap(automation::Harness::centreOf(*icon(n)));
+        game->wait(0.1);
+    };
+    EXPECT_EQ(open("toufa"), Marks{1}) << "the hair she starts in";
+    EXPECT_EQ(open("erhuan"), Marks{0}) << "no earrings yet: the clear icon";
+    open("toufa");
+    choose(2);
+    EXPECT_EQ(open("xiezi"), Marks{1});
+    EXPECT_EQ(open("toufa"), Marks{2}) << "the hair chosen before another kind's list";
+
+    // The hair's clear icon puts item 1 back and keeps its own mark; a dress taken off by a top
+    // leaves the dress list marking nothing worn.
+    choose(0);
+    EXPECT_EQ(open("lianyiqun"), Marks{1});
+    EXPECT_EQ(open("toufa"), Marks{0});
+    open("lianyiqun");
+    choose(2);
+    EXPECT_EQ(open("shangyi"), Marks{0});
+    choose(2);
+    EXPECT_EQ(open("lianyiqun"), Marks{0});
+    EXPECT_EQ(open("shangyi"), Marks{2});
+    EXPECT_EQ(open("xiayi"), Marks{1}) << "the bottom that came with the top";
+}
+
 TEST_F(DressUp, ALockedItemWaitsForItsVideoAndAnOpenOneGoesOn) {
     enterDressUp();
     ASSERT_TRUE(game->tap("**/@DressUpToolView/*/tool/tool1/toufa"));
