@@ -236,6 +236,14 @@ void breakParagraph(const Paragraph& p, int wrapWidth, const TextMeasure& measur
 
 }  // namespace
 
+bool readsRightToLeft(const std::string& utf8) {
+    std::vector<FriBidiChar> chars;
+    for (size_t i = 0; i < utf8.size();) chars.push_back(nextCodepoint(utf8, i));
+    std::vector<FriBidiCharType> types(chars.size());
+    fribidi_get_bidi_types(chars.data(), FriBidiStrIndex(chars.size()), types.data());
+    return FRIBIDI_IS_RTL(fribidi_get_par_direction(types.data(), FriBidiStrIndex(types.size())));
+}
+
 TextLayout layOutText(const std::string& utf8, int wrapWidth, const TextMeasure& measure) {
     TextLayout layout;
     std::vector<uint32_t> cps;

@@ -51,6 +51,10 @@ struct TextMeasure {
 // (the caller shrinks the text until it fits).
 TextLayout layOutText(const std::string& utf8, int wrapWidth, const TextMeasure& measure);
 
+// Whether a paragraph of this text reads right to left, by the rule its lines are laid out by:
+// its first strong letter. Text without one (digits, stops, nothing) reads left to right.
+bool readsRightToLeft(const std::string& utf8);
+
 // Decodes one UTF-8 character at i and moves i past it; bad bytes read as U+FFFD.
 uint32_t nextCodepoint(const std::string& s, size_t& i);
 

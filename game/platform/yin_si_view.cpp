@@ -10,6 +10,7 @@
 #include "game/platform/sdk_manager.h"
 #include "game/state/local_manager.h"
 #include "game/state/sound_manager.h"
+#include "game/views/reading_order.h"
 
 using namespace engine;
 
@@ -28,6 +29,7 @@ void YinSiView::onRun() {
     }
     Node* panel = ui ? ui->findDescendant("di") : nullptr;
     if (panel) {
+        placeInReadingOrder(panel->childByName("disagree"), panel->childByName("agree"));
         Size win = Director::instance().windowSize();
         Vec2 centre(win.width * 0.5f, win.height * 0.5f);
         panel->setPosition(panel->parent()->toLocal(centre));

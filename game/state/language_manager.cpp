@@ -5,6 +5,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/media/text.h"
+#include "engine/media/text_layout.h"
 #include "game/platform/sdk_manager.h"
 #include "game/state/language_table.h"
 #include "game/state/local_manager.h"
@@ -63,6 +64,12 @@ std::string LanguageManager::getInfo(std::string_view id) const {
     if (const std::string* info = find(texts_, id)) return *info;
     if (const std::string* info = find(english(), id)) return *info;
     return {};
+}
+
+bool LanguageManager::isRightToLeft() const {
+    size_t rightToLeft = 0;
+    for (const Text& t : texts_) rightToLeft += engine::readsRightToLeft(t.info);
+    return rightToLeft * 2 > texts_.size();
 }
 
 void LanguageManager::fillTexts(engine::Node* root) const {

@@ -44,6 +44,9 @@ public:
     void onReadLanguage();
     // The text of the current language, else the English one, else an empty text.
     std::string getInfo(std::string_view id) const;
+    // Whether the current language reads right to left: most of its texts do, by the rule their
+    // lines are laid out by. Screens mirror their reading order by it.
+    bool isRightToLeft() const;
     // Gives every text below root that names a text id its words in the current language; a text
     // no table has keeps the words it has.
     void fillTexts(engine::Node* root) const;

@@ -92,6 +92,21 @@ TEST(TextLayout, ALineThatStartsWithALatinLetterReadsLeftToRight) {
     EXPECT_EQ(lineTexts(layout), std::vector<std::string>{"Play 2 games"});
 }
 
+TEST(TextLayout, AParagraphReadsInTheDirectionOfItsFirstStrongLetter) {
+    const std::pair<const char*, bool> cases[] = {
+        {"\xd8\xa3\xd9\x88\xd8\xa7\xd9\x81\xd9\x82", true},        // Arabic
+        {"12 \xd9\x84\xd8\xa7", true},                                   // digits first, then Arabic
+        {"OK \xd9\x84\xd8\xa7", false},                                  // a Latin word first
+        {"\xe5\x90\x8c\xe6\x84\x8f", false},                           // Chinese
+        {"123 !", false},
+        {"", false},
+    };
+    for (const auto& [text, rtl] : cases) {
+        EXPECT_EQ(readsRightToLeft(text), rtl) << text;
+        if (*text) EXPECT_EQ(layOutText(text, 0, tenUnitsACharacter()).lines.at(0).rtl, rtl) << "laid out alike: " << text;
+    }
+}
+
 struct WrapCase {
     const char* what;
     std::string text;

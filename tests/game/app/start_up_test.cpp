@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/store.h"
+#include "game/state/language_manager.h"
 
 namespace {
 
@@ -40,6 +41,34 @@ TEST_F(ShellStartUp, AgreeStoresConsentAsksForTheSplashAndGoesThroughTheLogoToHo
     game->wait(0.5 + 0.9);
     EXPECT_NE(game->find("@MainLayer/@HomeView"), nullptr);
     EXPECT_EQ(callCount("showSplash"), 1);
+}
+
+// A reader meets "No, thanks" first and "I agree" last: from the left in every language but
+// Arabic, from the right in Arabic, where the two answers trade places and still answer as named.
+TEST_F(ShellStartUp, TheAnswersStandInTheLanguagesReadingOrder) {
+    for (int32_t language = 1; language <= LanguageManager::kLanguageCount; ++language) {
+        SCOPED_TRACE(LanguageManager::languageFile(language));
+        restart();
+        game->storeBool("yinsi_agree", false);  // the store is the run's before: ask again
+        game->storeInt("language", language);
+        game->launch();
+        game->wait(0.6);
+        const bool rightToLeft = language == LANGUAGE_ALABOYU;
+        EXPECT_EQ(LanguageManager::getInstance()->isRightToLeft(), rightToLeft);
+        engine::Node* agree = game->find("**/di/agree");
+        engine::Node* disagree = game->find("**/di/disagree");
+        ASSERT_TRUE(agree && disagree);
+        const engine::Rect a = agree->worldBox(), d = disagree->worldBox();
+        EXPECT_EQ(a.midY(), d.midY());
+        if (rightToLeft) {
+            EXPECT_LT(a.maxX(), d.minX()) << "agree on the left";
+        } else {
+            EXPECT_GT(a.minX(), d.maxX()) << "agree on the right";
+        }
+        game->tap(engine::Vec2(a.midX(), a.midY()));
+        EXPECT_TRUE(game->store().getBool("yinsi_agree", false)) << "the button on that side agrees";
+        EXPECT_EQ(callCount("onExit"), 0);
+    }
 }
 
 TEST_F(ShellStartUp, DisagreeAsksTheHostToExitAndTheDialogComesBackNextTime) {

@@ -1,0 +1,11 @@
+#pragma once
+// Controls that stand side by side in reading order: a right-to-left reader meets them from the
+// right, so in such a language they trade places.
+
+namespace engine {
+class Node;
+}
+
+// first stands where a left-to-right reader meets it first (on the left); in a right-to-left
+// language first and second swap places. Either missing changes nothing.
+void placeInReadingOrder(engine::Node* first, engine::Node* second);
