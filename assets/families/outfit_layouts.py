@@ -28,10 +28,11 @@ for i, (_, _, start) in enumerate(SPARKLES, 1):
 pack.layout(C + "5.csb", L.document(screen, duration=LOOP, tracks=tracks))
 
 # The kind buttons: one column at the right edge, top to bottom in the order of the kinds, on a
-# cream rail. Slid left when a kind is chosen, it leaves the right edge to the list.
+# cream rail. Slid left when a kind is chosen, it leaves the right edge to the list: it stands far
+# enough in that, slid, the whole rail is clear of the list's card.
 KINDS = ["toufa", "lianyiqun", "xiezi", "toushi", "erhuan", "xianglian", "shouchi", "shangyi", "xiayi"]
 # The top button stays below the bar's next button on every shape of screen, a tablet too.
-COLUMN_X, TOP_Y, STEP = 624, 758, 86
+COLUMN_X, TOP_Y, STEP = 606, 758, 86
 pack.layout(C + "5_ui.csb", L.root([
     L.sprite("tool_bg", U + "tool_bg.png", (COLUMN_X, TOP_Y - STEP * 4 - 2)),
     L.node("tool", children=[L.node("tool1", children=[

@@ -191,4 +191,23 @@ TEST_F(BarClearance, NoTouchTargetOfAStepScreenLiesUnderTheBarOnAnyScreenShape) 
     }
 }
 
+// Slid left for a list, the rail of kind buttons stands beside the list's card, not on its border.
+TEST_F(BarClearance, TheSlidKindColumnStandsClearOfTheListOnEveryScreenShape) {
+    for (const ScreenShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart();
+        launchAt(shape.window);
+        ScreenManager::getInstance()->changeScene(SCENE_DRESSUP, false);
+        game->wait(0.2);
+        openDressUpList();
+        game->wait(1.6);
+        engine::Node* rail = game->find("**/@DressUpToolView/*/tool_bg");
+        engine::Node* card = game->find("**/@DressUpListView/*/bg");
+        ASSERT_NE(rail, nullptr);
+        ASSERT_NE(card, nullptr);
+        EXPECT_LE(rail->worldBox().maxX(), card->worldBox().minX())
+            << "rail " << describe(rail->worldBox()) << ", list " << describe(card->worldBox());
+    }
+}
+
 }  // namespace
