@@ -71,7 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                                "case.txt:2: expect: no node matches \"**/nothing\"\n"},
                       RunFault{"launch\ndump ../escape.json\n",
                                "case.txt:2: \"../escape.json\": output files stay inside --out\n"},
-                      RunFault{"launch\nfly\n", "case.txt:2: unknown command \"fly\"\n"}));
+                      RunFault{"launch\nfly\n", "case.txt:2: unknown command \"fly\"\n"},
+                      RunFault{"launch\nwait-for **/nothing_here\n",
+                               "case.txt:2: wait-for: **/nothing_here shown did not come within 60 s\n"},
+                      RunFault{"launch\nwait-for **/@YinSiView children 99\n",
+                               "case.txt:2: wait-for: **/@YinSiView children 99 did not come within 60 s\n"},
+                      RunFault{"launch\nwait-gone @MainLayer\n",
+                               "case.txt:2: wait-gone: @MainLayer gone did not come within 60 s\n"},
+                      RunFault{"launch\nmove by 0 10%\n", "case.txt:2: move: finger 0 is not down\n"},
+                      RunFault{"launch\ndown 10 10 3\nup by 0 0\n", "case.txt:3: up: finger 0 is not down\n"},
+                      RunFault{"launch\nscrub **/a over **/b\n", "case.txt:2: scrub: finger 0 is not down\n"}));
 
 }  // namespace
 }  // namespace automation

@@ -48,7 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"launch\ndown 1 2 x\n", 2, "bad number"},
                       Fault{"launch\ncallback banner-closed\n", 2, "not one of"},
                       Fault{"launch\nexpect a colour red\n", 2, "unknown field \"colour\""},
-                      Fault{"launch\ntap \"open\n", 2, "quote is not closed"}));
+                      Fault{"launch\ntap \"open\n", 2, "quote is not closed"},
+                      Fault{"launch\nmove by 3\n", 2, "by takes DX DY"},
+                      Fault{"launch\nmove by 3 4%x\n", 2, "bad distance \"4%x\""},
+                      Fault{"launch\ndrag a by % 1\n", 2, "bad distance \"%\""},
+                      Fault{"launch\ndown a 10\n", 2, "out of range"},
+                      Fault{"launch\nup 1 2 0 0\n", 2, "too many"},
+                      Fault{"wait-for a\n", 1, "needs launch first"},
+                      Fault{"launch\nwait-for a colour red\n", 2, "unknown field \"colour\""},
+                      Fault{"launch\nwait-for a visible\n", 2, "takes 3"},
+                      Fault{"launch\nwait-for a over\n", 2, "over takes one PATH"},
+                      Fault{"launch\nwait-for a over b c\n", 2, "over takes one PATH"},
+                      Fault{"launch\nwait-gone a b\n", 2, "takes 1 argument"},
+                      Fault{"launch\nscrub a b\n", 2, "takes 3 to 4"},
+                      Fault{"launch\nscrub a onto b\n", 2, "PATH over PATH"},
+                      Fault{"launch\nscrub a over b soon\n", 2, "bad number"}));
 
 TEST(ScriptParse, AFileNameHoldingANulIsRefusedWithItsLine) {
     for (const char* command : {"dump", "calls", "sounds", "storedump", "shot"}) {

@@ -84,46 +84,65 @@ for name, view, mic in [("dressup", "DressUpView", Z + "maikefeng2.png"), ("show
 
 
 # ---- her face on the stage is the face made up in makeup ----------------------------------------------
-def png(name):
-    """The window shot as rows of (r, g, b, a), top row first."""
-    data = (out / name).read_bytes()
-    pos, idat, width = 8, b"", 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour in (2, 6), f"{name}: a PNG of depth {depth}, colour type {colour}"
-            bpp = 4 if colour == 6 else 3
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw, stride, rows, prev = zlib.decompress(idat), width * bpp, [], bytearray(width * bpp)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(width)])
-        prev = line
-    return rows
+class Shot:
+    """A window shot read back from its PNG, pixel by pixel, y counted from the top row."""
+
+    def __init__(self, name):
+        data = (out / name).read_bytes()
+        pos, idat = 8, b""
+        while pos < len(data):
+            length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+            body = data[pos + 8:pos + 8 + length]
+            if kind == b"IHDR":
+                self.width, self.height, depth, colour = struct.unpack(">IIBB", body[:10])
+                assert depth == 8 and colour in (2, 6), f"{name}: a PNG of depth {depth}, colour type {colour}"
+                self.bpp = 4 if colour == 6 else 3
+            elif kind == b"IDAT":
+                idat += body
+            pos += 12 + length
+        self.raw, self.stride = zlib.decompress(idat), self.width * self.bpp + 1
+        self.rows = None
+
+    def rgb(self, x, y):
+        # Rows filtered by "none" or "up" only (what the game writes) need no row decoded in full:
+        # a byte is the sum of its column's bytes since the last unfiltered row.
+        kinds = [self.raw[r * self.stride] for r in range(y + 1)]
+        if set(kinds) <= {0, 2}:
+            first = max(r for r in range(y + 1) if r == 0 or kinds[r] == 0)
+            at = 1 + x * self.bpp
+            return tuple(sum(self.raw[r * self.stride + at + c] for r in range(first, y + 1)) & 255 for c in range(3))
+        if self.rows is None:
+            self.rows = self.decode()
+        return self.rows[y][x]
+
+    def decode(self):
+        bpp, stride, rows, prev = self.bpp, self.stride - 1, [], bytearray(self.stride - 1)
+        for y in range(self.height):
+            kind = self.raw[y * (stride + 1)]
+            line = bytearray(self.raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+            for i in range(stride):
+                a = line[i - bpp] if i >= bpp else 0
+                b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+                if kind == 1:
+                    line[i] = (line[i] + a) & 255
+                elif kind == 2:
+                    line[i] = (line[i] + b) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + (a + b) // 2) & 255
+                elif kind == 4:
+                    p = a + b - c
+                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(self.width)])
+            prev = line
+        return rows
 
 
-def colour_at(rows, box, fx, fy):
+def colour_at(shot, box, fx, fy):
     """The mean colour of a 3 x 3 patch at (fx, fy) of a window box (fractions from its bottom left)."""
     x = int(box[0] + box[2] * fx)
-    y = len(rows) - 1 - int(box[1] + box[3] * fy)
-    patch = [rows[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+    y = shot.height - 1 - int(box[1] + box[3] * fy)
+    patch = [shot.rgb(x + dx, y + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
     return tuple(sum(p[i] for p in patch) / 9 for i in range(3))
 
 
@@ -137,7 +156,7 @@ IRISES = [((114 - 42) / 228, (114 - 30) / 228), ((114 + 42) / 228, (114 - 30) / 
 LIPS = (0.5, (114 - 77) / 228)
 makeup_box = find(tree("makeup"), "@MakeUpView/root/face")["box"]
 show_box = find(tree("show"), "@ShowView/root/girl/face")["box"]
-before, after, stage = png("makeup_before.png"), png("makeup.png"), png("show.png")
+before, after, stage = Shot("makeup_before.png"), Shot("makeup.png"), Shot("show.png")
 for what, (fx, fy) in [("left eye", IRISES[0]), ("right eye", IRISES[1]), ("lips", LIPS)]:
     chosen, bare = colour_at(after, makeup_box, fx, fy), colour_at(before, makeup_box, fx, fy)
     shown = colour_at(stage, show_box, fx, fy)

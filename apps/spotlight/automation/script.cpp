@@ -26,6 +26,15 @@ std::optional<long long> parseInteger(std::string_view word) {
     return value;
 }
 
+std::optional<double> parseDistance(std::string_view word, double extent) {
+    if (word.size() > 1 && word.back() == '%') {
+        auto percent = parseNumber(word.substr(0, word.size() - 1));
+        if (!percent) return std::nullopt;
+        return *percent / 100.0 * extent;
+    }
+    return parseNumber(word);
+}
+
 namespace {
 
 enum class Phase { BeforeLaunch, AfterLaunch, Any };
@@ -47,7 +56,8 @@ constexpr Syntax kCommands[] = {
     {"drag", Phase::AfterLaunch},      {"back", Phase::AfterLaunch},       {"callback", Phase::AfterLaunch},
     {"dump", Phase::AfterLaunch},      {"calls", Phase::Any},              {"sounds", Phase::Any},
     {"storedump", Phase::Any},         {"shot", Phase::AfterLaunch},       {"expect", Phase::AfterLaunch},
-    {"expect-missing", Phase::AfterLaunch},
+    {"expect-missing", Phase::AfterLaunch}, {"wait-for", Phase::AfterLaunch}, {"wait-gone", Phase::AfterLaunch},
+    {"scrub", Phase::AfterLaunch},
 };
 
 // Splits a line into words; none when a quote is left open.
@@ -97,6 +107,10 @@ public:
         if (*v < least || *v > most) return fail("\"" + c_.args[i] + "\" is out of range");
         return true;
     }
+    bool distance(size_t i) {
+        if (!parseDistance(c_.args[i], 1)) return fail("bad distance \"" + c_.args[i] + "\"");
+        return true;
+    }
     bool integer(size_t i, long long least, long long most) {
         auto v = parseInteger(c_.args[i]);
         if (!v) return fail("bad number \"" + c_.args[i] + "\"");
@@ -127,7 +141,7 @@ public:
         if (i >= c_.args.size()) return fail(c_.name + ": a place is missing");
         if (allowBy && c_.args[i] == "by") {
             if (i + 2 >= c_.args.size()) return fail(c_.name + ": by takes DX DY");
-            if (!number(i + 1) || !number(i + 2)) return false;
+            if (!distance(i + 1) || !distance(i + 2)) return false;
             i += 3;
             return true;
         }
@@ -178,7 +192,25 @@ std::string check(const Command& c) {
         size_t i = 0;
         good = k.count(1, 2) && k.place(i, false) && (i == a.size() || k.fail("tap: too many arguments"));
     } else if (n == "down" || n == "move" || n == "up" || n == "cancel") {
-        good = k.count(2, 3) && k.number(0) && k.number(1) && (a.size() == 2 || k.integer(2, 0, 9));
+        // A place, then the finger; a finger already down may go `by DX DY` from where it is.
+        size_t i = 0;
+        good = k.count(1, 4) && k.place(i, n != "down") &&
+               (i == a.size() || (k.integer(i, 0, 9) && (++i == a.size() || k.fail(n + ": too many arguments"))));
+    } else if (n == "wait-for") {
+        good = k.count(1, SIZE_MAX) && k.path(0);
+        if (good && a.size() > 1) {
+            if (a[1] == "over")
+                good = (a.size() == 3 || k.fail("wait-for: over takes one PATH")) && k.path(2);
+            else if (!isNodeField(a[1]))
+                good = k.fail("wait-for: unknown field \"" + a[1] + "\"");
+            else
+                good = k.count(3, SIZE_MAX);
+        }
+    } else if (n == "wait-gone") {
+        good = k.count(1, 1) && k.path(0);
+    } else if (n == "scrub") {
+        good = k.count(3, 4) && k.path(0) && (a[1] == "over" || k.fail("scrub: PATH over PATH [SECONDS]")) && k.path(2) &&
+               (a.size() == 3 || k.number(3, 0, kMaxSeconds));
     } else if (n == "drag") {
         size_t i = 0;
         good = k.count(2, 6) && k.place(i, false) && k.place(i, true);

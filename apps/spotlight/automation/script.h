@@ -29,5 +29,8 @@ ParsedScript parseScript(std::string_view text);
 // Numbers as scripts write them: the whole word, finite.
 std::optional<double> parseNumber(std::string_view word);
 std::optional<long long> parseInteger(std::string_view word);
+// A distance of a `by`: window units, or with a trailing "%" that many hundredths of extent (the
+// window's width for DX, its height for DY), so one script reaches as far on every screen.
+std::optional<double> parseDistance(std::string_view word, double extent);
 
 }  // namespace automation

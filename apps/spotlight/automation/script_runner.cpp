@@ -1,11 +1,15 @@
 #include "apps/spotlight/automation/script_runner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <map>
 #include <filesystem>
 #include <fstream>
 
 #include "apps/spotlight/automation/harness.h"
 #include "apps/spotlight/automation/node_fields.h"
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "game/promotion/promotion_address.h"
 
@@ -37,8 +41,11 @@ public:
         else if (n == "foreground") harness_.foreground();
         else if (n == "back") harness_.back();
         else if (n == "tap") return tap(a);
-        else if (n == "down" || n == "move" || n == "up" || n == "cancel") touch(n, a);
+        else if (n == "down" || n == "move" || n == "up" || n == "cancel") return touch(n, a);
         else if (n == "drag") return drag(a);
+        else if (n == "wait-for") return waitFor(a);
+        else if (n == "wait-gone") return waitGone(a[0]);
+        else if (n == "scrub") return scrub(a);
         else if (n == "callback") callback(a[0]);
         else if (n == "dump") return write(a[0], harness_.treeDump());
         else if (n == "calls") return write(a[0], harness_.callsDump());
@@ -52,6 +59,12 @@ public:
 
 private:
     static float num(const std::string& word) { return static_cast<float>(*parseNumber(word)); }
+
+    // The DX DY of a `by` (already checked by the parser), percents of the window resolved.
+    static engine::Vec2 offset(const std::string& dx, const std::string& dy) {
+        const engine::Size window = engine::Director::instance().windowSize();
+        return {static_cast<float>(*parseDistance(dx, window.width)), static_cast<float>(*parseDistance(dy, window.height))};
+    }
 
     static std::string joined(const std::vector<std::string>& words, size_t from) {
         std::string out;
@@ -78,16 +91,119 @@ private:
         engine::Vec2 at;
         if (auto why = place(a, i, at); !why.empty()) return "tap: " + why;
         harness_.tap(at);
+        fingers_.erase(0);
         return {};
     }
 
-    void touch(const std::string& kind, const std::vector<std::string>& a) {
-        const engine::Vec2 at{num(a[0]), num(a[1])};
-        const int finger = a.size() > 2 ? static_cast<int>(*parseInteger(a[2])) : 0;
+    std::string touch(const std::string& kind, const std::vector<std::string>& a) {
+        size_t i = a[0] == "by" ? 3 : parseNumber(a[0]) ? 2 : 1;
+        const int finger = i < a.size() ? static_cast<int>(*parseInteger(a[i])) : 0;
+        engine::Vec2 at;
+        if (a[0] == "by") {
+            auto down = fingers_.find(finger);
+            if (down == fingers_.end()) return kind + ": finger " + std::to_string(finger) + " is not down";
+            at = down->second + offset(a[1], a[2]);
+        } else {
+            size_t j = 0;
+            if (auto why = place(a, j, at); !why.empty()) return kind + ": " + why;
+        }
         if (kind == "down") harness_.down(at, finger);
         else if (kind == "move") harness_.move(at, finger);
         else if (kind == "up") harness_.up(at, finger);
         else harness_.cancel(at, finger);
+        if (kind == "down" || kind == "move") fingers_[finger] = at;
+        else fingers_.erase(finger);
+        return {};
+    }
+
+    // Shown as a child sees it: it and every node above it visible, and not fully transparent.
+    static bool shown(const engine::Node* node) {
+        if (node->opacity() == 0) return false;
+        for (const engine::Node* n = node; n; n = n->parent())
+            if (!n->visible()) return false;
+        return true;
+    }
+
+    // Advances frame by frame until the condition holds, at most kWaitLimit seconds.
+    template <class Condition>
+    std::string waitUntil(Condition holds, const std::string& what) {
+        for (int frame = 0; frame <= kWaitLimit * 60; ++frame) {
+            if (holds()) return {};
+            harness_.frames(1);
+        }
+        return what + " did not come within " + std::to_string(kWaitLimit) + " s";
+    }
+
+    std::string waitFor(const std::vector<std::string>& a) {
+        const std::string& path = a[0];
+        if (a.size() == 1)
+            return waitUntil([&] {
+                for (engine::Node* n : harness_.findAll(path))
+                    if (shown(n)) return true;
+                return false;
+            }, "wait-for: " + path + " shown");
+        if (a[1] == "over")
+            return waitUntil([&] {
+                const std::vector<engine::Node*> under = harness_.findAll(a[2]);
+                for (engine::Node* n : harness_.findAll(path)) {
+                    if (!shown(n) || n->opacity() != 255) continue;
+                    for (engine::Node* u : under)
+                        if (n->worldBox().intersects(u->worldBox())) return true;
+                }
+                return false;
+            }, "wait-for: " + path + " over " + a[2]);
+        const std::vector<std::string> wanted(a.begin() + 2, a.end());
+        return waitUntil([&] {
+            std::string actual;
+            for (engine::Node* n : harness_.findAll(path))
+                if (nodeFieldEquals(*n, a[1], wanted, &actual)) return true;
+            return false;
+        }, "wait-for: " + path + " " + a[1] + " " + joined(a, 2));
+    }
+
+    std::string waitGone(const std::string& path) {
+        return waitUntil([&] { return harness_.find(path) == nullptr; }, "wait-gone: " + path + " gone");
+    }
+
+    // Finger 0 holds something; it moves so that the held node's centre passes over the target's
+    // window box in rows, back and forth, as a child rubs a tool over a place. The finger follows
+    // where the held node really is each frame, so a tool held off the finger paints where it
+    // points.
+    std::string scrub(const std::vector<std::string>& a) {
+        auto down = fingers_.find(0);
+        if (down == fingers_.end()) return "scrub: finger 0 is not down";
+        engine::Node* target = harness_.find(a[2]);
+        if (!target) return "scrub: no node matches \"" + a[2] + "\"";
+        const engine::Rect box = target->worldBox();
+        std::vector<engine::Vec2> route;
+        for (int row = 0; row < kScrubRows; ++row) {
+            const float y = box.minY() + box.size.height * (row + 0.5f) / kScrubRows;
+            const bool rightwards = row % 2 == 0;
+            route.push_back({rightwards ? box.minX() : box.maxX(), y});
+            route.push_back({rightwards ? box.maxX() : box.minX(), y});
+        }
+        float length = 0;
+        for (size_t k = 1; k < route.size(); ++k) length += (route[k] - route[k - 1]).length();
+        const int frames = std::max(1, static_cast<int>(std::lround((a.size() > 3 ? *parseNumber(a[3]) : 1.0) * 60)));
+        for (int f = 0; f <= frames; ++f) {
+            float along = length * float(f) / float(frames);
+            engine::Vec2 aim = route.back();
+            for (size_t k = 1; k < route.size(); ++k) {
+                const float leg = (route[k] - route[k - 1]).length();
+                if (along <= leg) {
+                    aim = route[k - 1] + (route[k] - route[k - 1]) * (leg > 0 ? along / leg : 0);
+                    break;
+                }
+                along -= leg;
+            }
+            engine::Node* held = harness_.find(a[0]);
+            if (!held) return "scrub: no node matches \"" + a[0] + "\"";
+            const engine::Vec2 finger = fingers_[0] + aim - Harness::centreOf(*held);
+            harness_.move(finger, 0);
+            fingers_[0] = finger;
+            harness_.frames(1);
+        }
+        return {};
     }
 
     std::string drag(const std::vector<std::string>& a) {
@@ -95,12 +211,13 @@ private:
         engine::Vec2 from, to;
         if (auto why = place(a, i, from); !why.empty()) return "drag: " + why;
         if (a[i] == "by") {
-            to = from + engine::Vec2{num(a[i + 1]), num(a[i + 2])};
+            to = from + offset(a[i + 1], a[i + 2]);
             i += 3;
         } else if (auto why = place(a, i, to); !why.empty()) {
             return "drag: " + why;
         }
         harness_.drag(from, to, i < a.size() ? *parseNumber(a[i]) : 0.5);
+        fingers_.erase(0);
         return {};
     }
 
@@ -150,8 +267,12 @@ private:
         return "expect: " + a[0] + " " + a[1] + " is " + actual + ", not " + joined(a, 2);
     }
 
+    static constexpr int kWaitLimit = 60;  // seconds of game time a wait-for may take
+    static constexpr int kScrubRows = 5;
+
     const RunOptions& options_;
     Harness& harness_;
+    std::map<int, engine::Vec2> fingers_;  // where each finger that is down last was
 };
 
 }  // namespace

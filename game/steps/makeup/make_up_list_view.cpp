@@ -35,6 +35,8 @@ void MakeUpListView::onAddList(int kind) {
         // The lock marks read the name and number inside addFile.
         icon->setIconName(std::string(row->iconName));
         icon->setIconNum(n);
+        // Found by its number as well, so a script can choose the colour it means.
+        icon->setTag(n);
         icon->setIconStyle(kind);
         icon->setListView(this);
         icon->addFile(makeUpPicture(row->iconPrefix, n), 1);

@@ -14,6 +14,19 @@ using namespace engine;
 namespace {
 
 constexpr char kTip[] = "tou";
+// An empty node on the held copy where the tool paints (past its tip, off the finger): what a
+// script or a guide aims at her face.
+constexpr char kPaintPoint[] = "paint_point";
+
+void markPaintPoint(Sprite* copy, Vec2 at) {
+    if (!copy) return;
+    Node* point = copy->childByName(kPaintPoint);
+    if (!point) {
+        point = Node::create();
+        copy->addChild(point, 0, kPaintPoint);
+    }
+    point->setPosition(copy->toLocal(at));
+}
 // Turned to the angle it is held at, a tilted tool's axis points this way (the single-precision
 // arctangents of pi/6 and pi/3).
 constexpr float kTiltX = 0.48234790563583374f;
@@ -148,11 +161,13 @@ bool MakeUpToolView::onToolDropBegan(const Touch& touch) {
     if (Node* ownTip = dragged->childByName(kTip))
         if (Sprite* tip = Sprite::create(tipPicture(tool->kind))) {
             tip->setPosition(ownTip->position());
-            copy->addChild(tip);
+            copy->addChild(tip, 0, kTip);
         }
     // The stroke starts where the tip is, not at the finger: a first step from the finger would
     // paint a band from there to the tip.
-    DrawManager::getInstance()->onDrawBegan(getWorkingPoint(*tool, touch.location));
+    const Vec2 at = getWorkingPoint(*tool, touch.location);
+    DrawManager::getInstance()->onDrawBegan(at);
+    markPaintPoint(copy, at);
     return true;
 }
 
@@ -172,6 +187,9 @@ void MakeUpToolView::onToolDropMoved(const Touch& touch) {
                                                 makeUpPicture(tool->paintPrefix, makeUpChoice(*kind)), DRAW_COPY,
                                                 tool->radius, true);
         if (getIsClickNode(layer, at)) onPlayEffect(kBrushSound);
+        onDropMove(touch);
+        markPaintPoint(getDropingView(), getWorkingPoint(*tool, touch.location));
+        return;
     }
     onDropMove(touch);
 }
