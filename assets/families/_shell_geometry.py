@@ -13,6 +13,10 @@ STATIONS = [
 STATION_R = 62          # radius of a station's badge
 STEP_BELOW = 80         # the step label's centre sits this far under its station's centre
 
+# The game's name on the logo picture: its left, its top (picture rows, y down), width and height.
+# The logo's words layout stands the tagline on the name's ribbon from the same numbers.
+LOGO_TITLE = (125, 140, 430, 200)
+
 # The home screen's girl. The code stands her picture on the window's bottom edge, so her soles
 # are drawn this far above its bottom: on the stage's floor, above the row of corner buttons
 # (rate, privacy) that would otherwise hide her shoes.

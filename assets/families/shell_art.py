@@ -6,7 +6,8 @@ import math
 from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE
 
-from _shell_geometry import STATIONS, STATION_R, GIRL_PICTURE, GIRL_FEET, CURTAIN, STAGE_W, CONSENT_SKY
+from _shell_geometry import (STATIONS, STATION_R, GIRL_PICTURE, GIRL_FEET, CURTAIN, STAGE_W, CONSENT_SKY,
+                             LOGO_TITLE)
 
 C = "common/"
 
@@ -46,14 +47,18 @@ def twinkles(w, h, n=14, seed=3):
 def title_art(w, h):
     """The game's name in candy letters; drawn at twice its size on screen (it rests at 0.49).
     The lettering is sized by the narrower of the two measures, so a slim box keeps it whole. The
-    name is the game's mark, the same in every language; the tagline on the ribbon is a text."""
+    name is the game's mark, the same in every language; the tagline on the ribbon is a text
+    (title_tagline in the layouts). The two gold stars hang in the sky above the first and the
+    last letter, clear of both."""
     big = min(h * 0.46, w * 0.19)
+    top = h * 0.44 - big * 0.52         # the tallest letter's top, its outline included
+    r = min(h * 0.12, top * 0.45)
     return (svg.ribbon(w / 2, h * 0.74, w * 0.62, h * 0.22, "lilac")
             + svg.text(w / 2 + 6, h * 0.44 + 8, "Spotlight", big, tone("pink", 2), tone("pink", 2),
                        width=big * 0.26)
             + svg.text(w / 2, h * 0.44, "Spotlight", big, WHITE, OUTLINE, width=big * 0.22)
-            + svg.star(w * 0.1, h * 0.3, h * 0.14, "yellow", -12)
-            + svg.star(w * 0.92, h * 0.22, h * 0.1, "yellow", 14)
+            + svg.star(w / 2 - big * 2.3, top - r * 0.9, r, "yellow", -12)
+            + svg.star(w / 2 + big * 2.3, top - r * 0.5, r * 0.75, "yellow", 14)
             + svg.sparkle(w * 0.86, h * 0.62, h * 0.06) + svg.sparkle(w * 0.16, h * 0.66, h * 0.05))
 
 
@@ -81,7 +86,7 @@ pack.picture(C + "loader/loading.png", doc(
     svg.ellipse(340, 760, 180, 34, tone("lilac", 1), OUTLINE, 4),
     svg.ellipse(340, 752, 150, 22, tone("lilac", 0)),
     star_portrait(340, 560, 190),
-    at(125, 140, title_art(430, 200))))
+    at(LOGO_TITLE[0], LOGO_TITLE[1], title_art(*LOGO_TITLE[2:]))))
 # The hopping stars under the curtain's picture (its layout makes them hop in turn).
 pack.picture(C + "loader/dot.png", doc(44, 44, svg.star(22, 23, 19, "yellow", 0)))
 

@@ -4,7 +4,7 @@ Positions are in the 680 x 1024 design space, y up, as the game places them."""
 from spotlight_assets import pack, layout as L
 from spotlight_assets.layout import key, track
 
-from _shell_geometry import STATIONS, STEP_BELOW, CURTAIN_X
+from _shell_geometry import STATIONS, STEP_BELOW, CURTAIN_X, LOGO_TITLE
 
 C = "common/"
 PLUM = (106, 61, 109)
@@ -12,6 +12,21 @@ PLUM = (106, 61, 109)
 
 def background(picture):
     return L.root([L.sprite("bg", picture, (340, 512))])
+
+
+def title_tagline(w, h):
+    """The tagline on the ribbon of the name's picture (shell_art.title_art) of w x h, in that
+    picture's own space."""
+    return L.button_label("title_tagline", "a little star is born", w, h, position=(w / 2, h * 0.255),
+                          box=(w * 0.56, h * 0.16), font_size=round(h * 0.118), name="tagline")
+
+
+# ---- loading curtain and logo ----------------------------------------------------------------
+# The words over the curtain's picture, in the picture's own space: the code lays this root on the
+# picture, so the tagline stays on the ribbon however the picture is scaled to cover the window.
+_x, _top, _w, _h = LOGO_TITLE
+pack.layout(C + "loader/loading_words.csb", L.root([
+    L.node("title", (_x, 1024 - _top - _h), size=(_w, _h), children=[title_tagline(_w, _h)])]))
 
 
 # ---- home screen -----------------------------------------------------------------------------
@@ -27,9 +42,7 @@ pack.layout(C + "kaichang.csb", L.root([
     L.sprite("stage", "kaichang/stage.png", (340, 0), anchor=(0.5, 0)),
     L.sprite("girl", "kaichang/girl.png", (200, 0), anchor=(0.5, 0)),
     # The tagline under the name is a text of the title, so it drops in and wiggles with it.
-    L.sprite("title", "kaichang/title.png", (340, 840), scale=0.49, children=[
-        L.button_label("title_tagline", "a little star is born", 1100, 440, position=(550, 112), box=(620, 70),
-                       font_size=52, name="tagline")]),
+    L.sprite("title", "kaichang/title.png", (340, 840), scale=0.49, children=[title_tagline(1100, 440)]),
     L.sprite("start", "kaichang/start.png", (500, 430)),
     L.sprite("common", "kaichang/common.png", (500, 305)),
 ]))

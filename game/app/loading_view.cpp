@@ -1,11 +1,10 @@
 #include "game/app/loading_view.h"
 
 #include "engine/actions/action.h"
-#include "engine/core/director.h"
 #include "engine/media/grid_node.h"
 #include "engine/media/sprite.h"
+#include "game/app/loading_picture.h"
 #include "game/app/reader_manager.h"
-#include "game/app/screen_manager.h"
 #include "game/views/touch_priority.h"
 
 using namespace engine;
@@ -27,11 +26,7 @@ void LoadingView::onEnter() {
     GridNode* grid = GridNode::create();
     grid->setName(kGrid);
     addChild(grid);
-    Size win = Director::instance().windowSize();
-    if (Sprite* picture = Sprite::create("loader/loading.png")) {
-        picture->setAnchor({0.5f, 0.5f});
-        picture->setPosition(win.width * 0.5f, win.height * 0.5f);
-        picture->setScale(ScreenManager::getScreenBigScale(680, 1024));
+    if (Sprite* picture = createLoadingPicture()) {
         picture->setOpacity(0);
         picture->run(act::fadeTo(0.5f, 255));
         grid->addChild(picture);

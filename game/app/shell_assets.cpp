@@ -19,6 +19,8 @@ constexpr ContractRow kShell[] = {
     // Loading curtain and logo
     picture("loader/loading.png", "the loading curtain and the logo screen"),
     timeline("loader/loading.csb", "the animation that loops on the loading curtain"),
+    layoutNode("loader/loading_words.csb", "title/tagline", NodeType::BitmapText,
+               "the tagline on the ribbon of the curtain's and the logo's picture, in the picture's own space"),
 
     // Button bar
     picture("mainbtn_set_on.png", "the settings button that unfolds the button bar"),

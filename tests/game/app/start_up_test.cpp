@@ -94,6 +94,34 @@ TEST_F(ShellStartUp, ConsentGivenEarlierShowsTheLogoAtOnceWithOneSplash) {
     EXPECT_EQ(callCount("showSplash"), 1);
 }
 
+// The picture of the logo and of the curtain has its tagline's ribbon drawn in; the words come in
+// the player's language, inside the window on a phone, a tall phone and a tablet alike.
+TEST_F(ShellStartUp, TheLogoAndTheCurtainCarryTheTaglineInThePlayersLanguage) {
+    for (const engine::Size window : {engine::Size{720, 1280}, engine::Size{1080, 2340}, engine::Size{1536, 2048}})
+        for (int32_t language : {int32_t(LANGUAGE_YINGYU), int32_t(LANGUAGE_ALABOYU)}) {
+            SCOPED_TRACE(LanguageManager::languageFile(language));
+            SCOPED_TRACE(window.width);
+            restart();
+            game->setWindowSize(window);
+            game->storeBool("yinsi_agree", true);
+            game->storeInt("language", language);
+            game->launch();
+            game->frames(1);
+            const std::string tagline = LanguageManager::getInstance()->getInfo("title_tagline");
+            ASSERT_FALSE(tagline.empty());
+            for (const char* path : {"@MainLayer/@LogoView/**/tagline", "**/@LoadingView/**/tagline"}) {
+                SCOPED_TRACE(path);
+                if (std::string(path).find("Loading") != std::string::npos) game->wait(0.6);
+                engine::Node* words = game->find(path);
+                ASSERT_NE(words, nullptr);
+                EXPECT_EQ(words->textContent(), tagline);
+                const engine::Rect box = words->worldBox();
+                EXPECT_GT(box.minX(), 0);
+                EXPECT_LT(box.maxX(), window.width);
+            }
+        }
+}
+
 TEST_F(ShellStartUp, LayersAndBannerPlaceholdersAreStackedInTheirOrder) {
     game->storeBool("yinsi_agree", true);
     game->hostReply("getBannerHeight", "50");
