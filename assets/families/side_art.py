@@ -4,7 +4,7 @@ preview, and the promotion panels with their app slots."""
 from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE
 
-from _side_geometry import SLOT, TROPHIES, CUP, ROW
+from _side_geometry import SLOT, TROPHIES, CUP, ROW, ROW_BOARD
 
 C = "common/"
 
@@ -225,13 +225,15 @@ round_button("apps/wall_close.png", 100, "pink", svg.icon("close", 0, 0, 100))
 
 def shelf(kind):
     """A row of the wall: a light board behind five slots, with a little gap to the next one; the
-    first row wears stars and the last a ribbon of hearts, so the board's ends read as ends."""
+    first row wears stars and the last a ribbon of hearts, so the board's ends read as ends. The
+    slots stand on a shelf, which runs behind their feet and leaves the names under them clear."""
     w, h = ROW
-    parts = [svg.rect(14, 10, w - 28, h - 16, 26, tone("lilac", 2), OUTLINE, 4, 'opacity="0.35"'),
-             svg.rect(14, 6, w - 28, h - 16, 26, tone("cream", 0), OUTLINE, 3, 'fill-opacity="0.88"'),
-             svg.rect(34, h - 34, w - 68, 9, 4, tone("peach", 1), extra='opacity="0.7"')]
+    b = ROW_BOARD
+    parts = [svg.rect(b, 10, w - 2 * b, h - 16, 26, tone("lilac", 2), OUTLINE, 4, 'opacity="0.35"'),
+             svg.rect(b, 6, w - 2 * b, h - 16, 26, tone("cream", 0), OUTLINE, 3, 'fill-opacity="0.88"'),
+             svg.rect(b + 20, h - 58, w - 2 * b - 40, 9, 4, tone("peach", 1), extra='opacity="0.7"')]
     if kind in ("one", "top"):
-        parts += [svg.star(34, 18, 14, "yellow", -10), svg.star(w - 34, 18, 14, "yellow", 10)]
+        parts += [svg.star(b + 6, 16, 13, "yellow", -10), svg.star(w - b - 6, 16, 13, "yellow", 10)]
     if kind in ("one", "bottom"):
         parts += [svg.heart(w / 2 + dx, h - 14, 16, "pink") for dx in (-40, 0, 40)]
     return doc(w, h, *parts)

@@ -4,7 +4,7 @@ sprite stand in the sprite's own space, origin at its lower left corner."""
 from spotlight_assets import pack, layout as L
 from spotlight_assets.layout import key, track
 
-from _side_geometry import SLOT, TROPHIES, CUP, ROW
+from _side_geometry import SLOT, TROPHIES, CUP, ROW, ROW_XS, LABEL_GAP
 
 C = "common/"
 PLUM = (106, 61, 109)
@@ -27,18 +27,22 @@ def ribbon_title(text_id, english, position, w, h, name="label"):
                           font_size=round(h * 0.5), name=name)
 
 
-def slot(position, name="slot", play_badge=False):
+def slot(position, name="slot", play_badge=False, label_w=SLOT):
     """An app's icon slot, sized like the icon it shows: the app's picture is put behind the
-    frame by the code, over the placeholder; the app's name stands under it."""
+    frame by the code, over the placeholder; the app's name stands under it, on one line in
+    label_w (the room beside its neighbours' names), shrunk by the code to its row's size."""
     children = [L.sprite("empty", "apps/slot_empty.png", (SLOT / 2, SLOT / 2), z=-2),
-                text("name", "", (SLOT / 2, -18), 20)]
+                L.label("name", "", (SLOT / 2, -18), 20, box=(label_w, 26), color=PLUM)]
     if play_badge:
         children.append(L.sprite("wan", "apps/wan.png", (SLOT - 12, 14), z=1))
     return L.sprite(name, "apps/slot.png", position, children=children)
 
 
 def grid(xs, ys, **kw):
-    return [slot((x, y), f"slot{i}", **kw) for i, (y, x) in enumerate((y, x) for y in ys for x in xs)]
+    """Rows of slots; a name has the room between its neighbours', less a little gap."""
+    label_w = min(b - a for a, b in zip(xs, xs[1:])) - LABEL_GAP
+    return [slot((x, y), f"slot{i}", label_w=label_w, **kw)
+            for i, (y, x) in enumerate((y, x) for y in ys for x in xs)]
 
 
 # ---- the video lock's panels -------------------------------------------------------------------
@@ -118,9 +122,8 @@ pack.layout(C + "apps/apps_shu.csb", L.root([
 pack.layout(C + "apps/apps_shu_close.csb", L.root([L.sprite("close", "apps/wall_close.png", (70, 960))]))
 
 # A row's board is the row itself: every child of a row is a slot.
-ROW_XS = [(i + 0.5) * ROW[0] / 5 for i in range(5)]
 for name, picture in [("apps_1ceng_shu", "row_one"), ("apps_shang_shu", "row_top"),
                       ("apps_zhong_shu", "row_middle"), ("apps_xia_shu", "row_bottom")]:
     pack.layout(C + f"apps/{name}.csb", L.node(
         "row", type="Sprite", picture=f"apps/{picture}.png", anchor=(0, 0),
-        children=[slot((x, ROW[1] / 2 + 14), f"slot{i}") for i, x in enumerate(ROW_XS)]))
+        children=grid(ROW_XS, [ROW[1] / 2 + 14])))

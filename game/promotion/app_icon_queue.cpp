@@ -91,4 +91,5 @@ void addIconsAtRandom(engine::Node* slots, APP_CATALOGUE catalogue, AppDrawPool&
         if (index < 0) break;
         queue.addIcon(slot, catalogue, static_cast<size_t>(index));
     }
+    evenRowLabels(slots);
 }

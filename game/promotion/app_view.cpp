@@ -10,6 +10,7 @@
 #include "game/platform/sdk_manager.h"
 #include "game/promotion/app_catalogue_poll.h"
 #include "game/promotion/app_manager.h"
+#include "game/promotion/app_slot_label.h"
 #include "game/promotion/promotion_panel_slide.h"
 #include "game/state/data_manager.h"
 
@@ -112,6 +113,7 @@ void AppView::addXin() {
         else
             children[i]->setVisible(false);
     }
+    evenRowLabels(slots);
 }
 
 void AppView::addGengDuo() {
@@ -136,6 +138,7 @@ void AppView::addGengDuo() {
             else
                 slot->setVisible(false);
         }
+        evenRowLabels(row);
     }
     // The wall scrolls as far as its rows reach, whatever the layouts' sizes: every row can be
     // brought on screen. Measured with the UI node where its alignment put it.
