@@ -99,6 +99,13 @@ pack.layout(C + "apps/app_zhanshi_shu.csb", L.root([
     L.sprite("bg", "apps/zhanshi_panel.png", (340, 512), children=[
         ribbon_title("you_may_like", "You may like", (300, 646), 380, 76),
         L.node("kuang_root", children=grid((150, 300, 450), (470, 290))),
+        # Shown instead of the apps while there are none to show (no network, or none yet): she
+        # cheers the child on, and the more button, which would open an empty wall, stays away.
+        L.node("soon", (300, 350), visible=False, children=[
+            L.sprite("picture", "apps/tuichu_goodbye.png", (0, 30)),
+            L.words("line", "you_may_like_soon", "Bravo, little star! New games are coming soon.", (0, -190),
+                    (480, 90), 32),
+        ]),
         L.sprite("btn_close", "apps/btn_close.png", (560, 650)),
         L.sprite("btn_more", "apps/btn_more.png", (300, 120), children=[pill_label("more", "More", 240, 100)]),
     ]),

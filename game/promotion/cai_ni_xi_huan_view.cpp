@@ -39,7 +39,18 @@ void CaiNiXiHuanView::onRun() {
         fill();
     else
         startAppCataloguePoll(this, kAppPollTagYouMayLike, [this] { fill(); });
+    showCheerUnlessApps();
     slidePanelIn(this);
+}
+
+void CaiNiXiHuanView::showCheerUnlessApps() {
+    bool any = false;
+    if (Node* s = slots())
+        for (Node* slot : s->children()) any = any || slot->visible();
+    Node* bg = getUINode() ? getUINode()->childByName("bg") : nullptr;
+    if (!bg) return;
+    if (Node* soon = bg->childByName("soon")) soon->setVisible(!any);
+    if (Node* more = bg->childByName("btn_more")) more->setVisible(any);
 }
 
 Node* CaiNiXiHuanView::slots() const {
@@ -57,6 +68,7 @@ void CaiNiXiHuanView::getHttp() {
 void CaiNiXiHuanView::fill() {
     addIcon();
     addAutoIcon();
+    showCheerUnlessApps();
 }
 
 void CaiNiXiHuanView::addIcon() { addIconsAtRandom(slots(), APP_CATALOGUE_HUOBAO, pool_, queue_); }

@@ -14,6 +14,8 @@ constexpr ContractRow kPromotionAssets[] = {
     layoutNode("apps/app_zhanshi_shu.csb", "bg/kuang_root/slot{}/name", NodeType::Text, "the app names of the you-may-like panel").numbered(0, 5),
     layoutNode("apps/app_zhanshi_shu.csb", "bg/btn_close", NodeType::Any, "the you-may-like panel's close button"),
     layoutNode("apps/app_zhanshi_shu.csb", "bg/btn_more", NodeType::Any, "the button that opens the wall of games"),
+    layoutNode("apps/app_zhanshi_shu.csb", "bg/soon", NodeType::Any,
+               "the you-may-like panel's cheer, hidden, shown instead of the apps while there are none"),
     layout("apps/apps_bj_shu.csb", "the wall's background"),
     layoutNode("apps/apps_shu.csb", "gundong/xin/slot{}", NodeType::Any, "the wall's new-app slots").numbered(0, 5),
     layoutNode("apps/apps_shu.csb", "gundong/xin/slot{}/name", NodeType::Text, "the names of the new apps").numbered(0, 5),

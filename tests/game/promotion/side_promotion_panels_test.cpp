@@ -21,6 +21,7 @@
 #include "game/promotion/cai_ni_xi_huan_view.h"
 #include "game/promotion/promotion_address.h"
 #include "game/promotion/tui_chu_view.h"
+#include "game/state/language_manager.h"
 #include "tests/game/promotion/promotion_server_fixture.h"
 
 namespace {
@@ -198,6 +199,69 @@ TEST_F(PromotionPanelsTest, TheYouMayLikePanelFreezesTheScreenBeneathAndResumesI
     EXPECT_EQ(countInScene("CaiNiXiHuanView"), 0);
     EXPECT_GT(marker->x(), before);
     EXPECT_LT(marker->x(), before + 100 * 1.2f) << "resumed from where it stopped, not from the clock";
+}
+
+}  // namespace
+
+namespace {
+
+// The you-may-like panel opens on its own at the end of a level: with no app to show it cheers the
+// child on instead of standing empty, and keeps its more button (an empty wall) away; the apps
+// take the cheer's place as soon as the catalogues are there.
+class YouMayLikeWithoutApps : public PromotionPanelsTest {
+protected:
+    void openPanel() {
+        engine::Director::instance().runningScene()->addChild(CaiNiXiHuanView::create());
+        harness_.wait(1);
+    }
+    bool cheering() {
+        engine::Node* soon = harness_.find("**/@CaiNiXiHuanView/root/bg/soon");
+        engine::Node* more = harness_.find("**/@CaiNiXiHuanView/root/bg/btn_more");
+        return soon && more && soon->visible() && !more->visible() &&
+               visibleChildren(harness_.find("**/@CaiNiXiHuanView/root/bg/kuang_root")).empty();
+    }
+    bool showingApps() {
+        engine::Node* soon = harness_.find("**/@CaiNiXiHuanView/root/bg/soon");
+        engine::Node* more = harness_.find("**/@CaiNiXiHuanView/root/bg/btn_more");
+        return soon && more && !soon->visible() && more->visible() &&
+               !visibleChildren(harness_.find("**/@CaiNiXiHuanView/root/bg/kuang_root")).empty();
+    }
+};
+
+TEST_F(YouMayLikeWithoutApps, ACatalogueThatNeverComesLeavesACheerAndAClosablePanel) {
+    server_->setAnswer("port/api/appList?type=5", {503, "text/plain", "busy"});
+    launchHome();
+    openPanel();
+    EXPECT_TRUE(cheering());
+    harness_.wait(3);
+    EXPECT_TRUE(cheering()) << "still no app: the cheer stays";
+    engine::Node* line = harness_.find("**/@CaiNiXiHuanView/root/bg/soon/line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->textContent(), LanguageManager::getInstance()->getInfo("you_may_like_soon"));
+    EXPECT_FALSE(line->textContent().empty());
+    ASSERT_TRUE(harness_.tap("**/@CaiNiXiHuanView/root/bg/btn_close"));
+    harness_.wait(1);
+    EXPECT_TRUE(harness_.findAll("**/@CaiNiXiHuanView").empty());
+}
+
+TEST_F(YouMayLikeWithoutApps, AnEmptyPopularCatalogueCheersToo) {
+    server_->setAnswer("port/api/appList?type=5", {200, "application/json", catalogueOf({})});
+    launchHome();
+    ASSERT_TRUE(allArrived());
+    openPanel();
+    EXPECT_TRUE(cheering());
+}
+
+TEST_F(YouMayLikeWithoutApps, AppsThatArriveWhileItIsOpenTakeTheCheersPlace) {
+    server_->setAnswer("port/api/appList?type=5", {503, "text/plain", "busy"});
+    launchHome();
+    openPanel();
+    EXPECT_TRUE(cheering());
+    server_->setDemoAnswers();  // the server is well again: the next retry brings the apps
+    harness_.wait(8);
+    ASSERT_TRUE(allArrived());
+    ASSERT_TRUE(waitUntil([this] { return showingApps(); }));
+    EXPECT_EQ(visibleChildren(harness_.find("**/@CaiNiXiHuanView/root/bg/kuang_root")).size(), 6u);
 }
 
 }  // namespace
