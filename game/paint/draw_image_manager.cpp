@@ -14,19 +14,18 @@ int64_t DrawImageManager::floorSqrt(int64_t v) {
     return h;
 }
 
-Image* DrawImageManager::getInitImageIcon(const std::string& file) {
-    for (CachedImage& entry : initImages_)
-        if (entry.name == file) return entry.image.get();
-    initImages_.push_back({file, Image::fromFile(file), false});
-    return initImages_.back().image.get();
+Image* DrawImageManager::lookUp(std::vector<CachedImage>& cache, size_t& last, const std::string& file) {
+    if (last < cache.size() && cache[last].name == file) return cache[last].image.get();
+    for (size_t i = 0; i < cache.size(); ++i)
+        if (cache[i].name == file) return last = i, cache[i].image.get();
+    cache.push_back({file, Image::fromFile(file), false});
+    last = cache.size() - 1;
+    return cache.back().image.get();
 }
 
-Image* DrawImageManager::getDrawImageIcon(const std::string& file) {
-    for (CachedImage& entry : drawImages_)
-        if (entry.name == file) return entry.image.get();
-    drawImages_.push_back({file, Image::fromFile(file), false});
-    return drawImages_.back().image.get();
-}
+Image* DrawImageManager::getInitImageIcon(const std::string& file) { return lookUp(initImages_, lastInit_, file); }
+
+Image* DrawImageManager::getDrawImageIcon(const std::string& file) { return lookUp(drawImages_, lastDraw_, file); }
 
 bool DrawImageManager::isPaintable() {
     Image* init = getInitImage();
@@ -82,21 +81,36 @@ bool DrawImageManager::rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int
 }
 
 bool DrawImageManager::isStrokeShaped() {
+    strokeShaped_ = findStrokeShape();
+    return strokeShaped_;
+}
+
+bool DrawImageManager::findStrokeShape() {
     if (rects_.empty() || !rects_.front().disc) return false;
     bands_.clear();
-    const DrawRect* first = rects_.size() > 1 ? &rects_[1] : nullptr;
-    int rise = 0, slide = 0;  // the sign of the bands' moves up and along, once one is seen
+    bandCorners_.clear();
+    bandsBelow_.assign(1, 0);
+    bandBase_ = 0;
+    bandRows_ = bandCols_ = 0;
     bandsApart_ = true;
+    bandsFalling_ = false;
+    if (rects_.size() == 1) return true;
+    const DrawRect& first = rects_[1];
+    bandRows_ = first.maxY - first.minY;
+    bandCols_ = first.maxX - first.minX;
+    int rise = 0, slide = 0;  // the sign of the bands' moves up and along, once one is seen
     for (size_t i = 1; i < rects_.size(); ++i) {
         const DrawRect& band = rects_[i];
-        if (band.disc || band.maxX - band.minX != first->maxX - first->minX ||
-            band.maxY - band.minY != first->maxY - first->minY)
-            return false;
+        if (band.disc || band.maxX - band.minX != bandCols_ || band.maxY - band.minY != bandRows_) return false;
         if (i > 1) {
             const DrawRect& before = rects_[i - 1];
             const int up = band.minY > before.minY ? 1 : band.minY < before.minY ? -1 : 0;
             const int along = band.minX > before.minX ? 1 : band.minX < before.minX ? -1 : 0;
             if ((up && rise && up != rise) || (along && slide && along != slide)) return false;
+            // A band a column or more clear of the one before would leave a gap in a row's run.
+            if (int64_t(band.minX) - before.minX > int64_t(bandCols_) + 1 ||
+                int64_t(before.minX) - band.minX > int64_t(bandCols_) + 1)
+                return false;
             bandsApart_ = bandsApart_ && along != 0;
             rise = up ? up : rise;
             slide = along ? along : slide;
@@ -105,12 +119,25 @@ bool DrawImageManager::isStrokeShaped() {
     }
     bandsFalling_ = rise < 0;
     if (bandsFalling_) std::reverse(bands_.begin(), bands_.end());
-    bandCorners_.clear();
     for (const DrawRect* band : bands_) bandCorners_.push_back({band->minY, band->minX});
+    // Bands are only laid where they can reach the picture, so the rows they start on span at most
+    // the picture's height and a band's.
+    bandBase_ = bandCorners_.front().minY;
+    const int64_t span = int64_t(bandCorners_.back().minY) - bandBase_;
+    bandsBelow_.resize(size_t(span) + 2);
+    size_t k = 0;
+    for (int64_t v = 0; v <= span + 1; ++v) {
+        while (k < bandCorners_.size() && bandCorners_[k].minY < bandBase_ + v) ++k;
+        bandsBelow_[size_t(v)] = uint32_t(k);
+    }
     return true;
 }
 
 void DrawImageManager::markPainted(const Image* image) {
+    if (lastInit_ < initImages_.size() && initImages_[lastInit_].image.get() == image) {
+        initImages_[lastInit_].painted = true;
+        return;
+    }
     for (CachedImage& entry : initImages_)
         if (entry.image.get() == image) entry.painted = true;
 }

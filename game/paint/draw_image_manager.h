@@ -68,11 +68,22 @@ protected:
         const int64_t r = radius_;
         return int32_t(floorSqrt(r * r - int64_t(d) * int64_t(d) - 1));
     }
+    // discHalfWidth of every |dy| below the radius, when the radius is small enough to table.
+    const std::vector<int32_t>& discHalfWidths() const { return discHalfWidths_; }
     void markPainted(const engine::Image* image);
     // Whether the step is the disc at the finger and then equal bands along a path, as strokes are
-    // built (bands whose rows rise and whose columns slide one way only): then the bands that reach
-    // a row follow each other in bands_, and each row can be worked out from them at once.
+    // built (bands whose rows rise and whose columns slide one way only, each touching the one
+    // before): then the bands that reach a row follow each other in bands_, their pixels there are
+    // one run, and each row can be worked out from them at once.
     bool isStrokeShaped();
+    bool findStrokeShape();
+    // The bands of bands_ reaching row y are low .. high - 1 (none when low >= high). Set up by
+    // isStrokeShaped; looked up, not searched, so that a row costs the same wherever it is.
+    void bandsReaching(int32_t y, size_t& low, size_t& high) const {
+        const int64_t last = int64_t(bandsBelow_.size()) - 1;
+        low = bandsBelow_[size_t(std::clamp(int64_t(y) - bandRows_ - bandBase_, int64_t(0), last))];
+        high = bandsBelow_[size_t(std::clamp(int64_t(y) + 1 - bandBase_, int64_t(0), last))];
+    }
     // Calls blend(y, x0, x1, centreX, centreY) for each run of pixels of the step's rectangles,
     // row by row, so that every pixel meets the rectangles that hold it in their order.
     template <class Blend>
@@ -92,8 +103,13 @@ protected:
         int32_t minY, minX;
     };
     std::vector<BandCorner> bandCorners_;
+    bool strokeShaped_ = false;  // what isStrokeShaped last found
     bool bandsFalling_ = false;  // bands_ runs against the order of rects_
     bool bandsApart_ = false;    // no two bands of bands_ start on the same column
+    int32_t bandRows_ = 0, bandCols_ = 0;  // each band's height and width, less one
+    // bandsBelow_[v]: how many of bands_ start below row bandBase_ + v; its last entry counts them all.
+    int64_t bandBase_ = 0;
+    std::vector<uint32_t> bandsBelow_;
     std::vector<CachedImage> initImages_;
     std::vector<CachedImage> drawImages_;
     bool changed_ = false;  // the last combining pass wrote a pixel
@@ -106,6 +122,10 @@ protected:
 
 private:
     std::vector<std::string> refused_;
+    // Where the last look-up of each cache found its file: a stroke names the same two files on
+    // every move.
+    size_t lastInit_ = 0, lastDraw_ = 0;
+    static engine::Image* lookUp(std::vector<CachedImage>& cache, size_t& last, const std::string& file);
     // One entry per |dy| below the radius they were worked out for (up to twice the largest
     // picture: only a brush far wider than any picture reaches past that); a finger's strokes
     // keep one radius, so a square root per disc row is paid once per radius, not on every step.
@@ -126,8 +146,7 @@ void DrawImageManager::walkInOrder(Blend&& blend) {
     }
     const DrawRect& disc = rects_.front();
     const int32_t width = initImage_->width(), height = initImage_->height();
-    const int32_t bandRows = bands_.empty() ? 0 : bands_.front()->maxY - bands_.front()->minY;
-    const int32_t bandCols = bands_.empty() ? 0 : bands_.front()->maxX - bands_.front()->minX;
+    const int32_t bandCols = bandCols_;
     int32_t discY0, discY1;
     const bool hasDisc = rowRange(disc, discY0, discY1);
     y0 = hasDisc ? discY0 : height;
@@ -136,10 +155,9 @@ void DrawImageManager::walkInOrder(Blend&& blend) {
         y0 = std::min(y0, std::max(bands_.front()->minY, int32_t(0)));
         y1 = std::max(y1, std::min(bands_.back()->maxY, height - 1));
     }
-    size_t low = 0, high = 0;  // the bands reaching row y are low .. high - 1
     for (int32_t y = y0; y <= y1; ++y) {
-        while (low < bands_.size() && bands_[low]->minY + bandRows < y) ++low;
-        while (high < bands_.size() && bands_[high]->minY <= y) ++high;
+        size_t low, high;
+        bandsReaching(y, low, high);
         // The disc comes first among the rectangles.
         if (hasDisc && y >= discY0 && y <= discY1 && rowSpan(disc, y, x0, x1))
             blend(y, x0, x1, disc.centreX, disc.centreY);
@@ -151,7 +169,7 @@ void DrawImageManager::walkInOrder(Blend&& blend) {
             }
             continue;
         }
-        for (size_t i = 0; i < high - low; ++i) {
+        for (size_t i = 0; low + i < high; ++i) {
             const DrawRect* band = bands_[bandsFalling_ ? high - 1 - i : low + i];
             x0 = std::max(band->minX, int32_t(0));
             x1 = std::min(band->maxX, width - 1);

@@ -19,7 +19,13 @@ constexpr double kFar = 1 << 24;
 // Brush steps a texture refresh waits for: uploading the picture is the dear part of a step.
 constexpr int32_t kStepsPerRefresh = 2;
 
-int32_t toPixel(double v) { return int32_t(std::floor(std::clamp(v, -kFar, kFar))); }
+// floor, done by hand: without SSE4.1 std::floor is a library call, and a step floors every
+// band's corner. Exact for every finite v once clamped.
+int32_t toPixel(double v) {
+    v = std::clamp(v, -kFar, kFar);
+    const auto t = int32_t(v);
+    return t - int32_t(double(t) > v);
+}
 
 }  // namespace
 
@@ -71,11 +77,21 @@ void DrawManager::onDrawImage(Sprite* sprite, Vec2 point, const std::string& ini
         // The step wrote only inside its rectangles.
         const int32_t lastX = getInitImage()->width() - 1, lastY = getInitImage()->height() - 1;
         int32_t left = INT32_MAX, right = INT32_MIN, low = INT32_MAX, high = INT32_MIN, y0, y1;
-        for (const DrawRect& rect : rects_) {
-            if (!rowRange(rect, y0, y1) || rect.maxX < 0 || rect.minX > lastX) continue;
+        auto bound = [&](const DrawRect& rect) {
+            if (!rowRange(rect, y0, y1) || rect.maxX < 0 || rect.minX > lastX) return;
             low = std::min(low, y0), high = std::max(high, y1);
             left = std::min(left, std::max(rect.minX, int32_t(0)));
             right = std::max(right, std::min(rect.maxX, lastX));
+        };
+        // A stroke's bands move one way along a line: those in between lie within the box of the
+        // two ends (which may themselves lie off the picture where the middle crosses it).
+        if (strokeShaped_ && rects_.size() > 3) {
+            const DrawRect &first = rects_[1], &last = rects_.back();
+            bound(rects_.front());
+            bound({std::min(first.minX, last.minX), std::max(first.maxX, last.maxX), std::min(first.minY, last.minY),
+                   std::max(first.maxY, last.maxY), 0, 0, false});
+        } else {
+            for (const DrawRect& rect : rects_) bound(rect);
         }
         if (low <= high) markBehind(getInitImage(), left, lastY - high, right, lastY - low);
     }
@@ -105,29 +121,36 @@ void DrawManager::addStepRects(Vec2 from, Vec2 to) {
         k1 = std::min(n, std::ceil(std::max(a, c)));
     };
     double k0, k1;
+    // The bands go straight into place: a step lays one per pixel of the finger's move.
+    auto bands = [this](double k0, double k1) {
+        const size_t first = rects_.size();
+        rects_.resize(first + (k1 >= k0 ? size_t(k1 - k0) + 1 : 0));
+        return rects_.data() + first;
+    };
+    auto band = [](double x, double y, int32_t halfWidth, int32_t halfHeight) {
+        const int32_t px = toPixel(x), py = toPixel(y);
+        return DrawRect{px - halfWidth, px + halfWidth, py - halfHeight, py + halfHeight, px, py, false};
+    };
     if (nx > ny) {
         // Mostly horizontal: one band a pixel further along x each time.
         const double dir = dx > 0 ? 1 : -1, slope = dy / dx;
         walked(from.x, dir, b, width, nx, k0, k1);
+        DrawRect* out = bands(k0, k1);
         for (double k = k0; k <= k1; ++k) {
             const double s = dir * k;
-            addBand(from.x + s, from.y + slope * s, b, r);
+            *out++ = band(from.x + s, from.y + slope * s, b, r);
         }
     } else {
         // Mostly vertical, 45 degrees and the path of no length: a band a pixel further along y.
         const double dir = dy > 0 ? 1 : -1, slope = dy / dx;
         walked(from.y, dir, b, height, ny, k0, k1);
+        DrawRect* out = bands(k0, k1);
         for (double k = k0; k <= k1; ++k) {
             const double s = dir * k;
             // The first point is the start itself: with no sideways move the slope is not a number.
-            addBand(k == 0 ? from.x : from.x + s / slope, from.y + s, r, b);
+            *out++ = band(k == 0 ? from.x : from.x + s / slope, from.y + s, r, b);
         }
     }
-}
-
-void DrawManager::addBand(double x, double y, int32_t halfWidth, int32_t halfHeight) {
-    const int32_t px = toPixel(x), py = toPixel(y);
-    rects_.push_back({px - halfWidth, px + halfWidth, py - halfHeight, py + halfHeight, px, py, false});
 }
 
 void DrawManager::onShowPainting(Sprite* sprite) {
@@ -135,7 +158,8 @@ void DrawManager::onShowPainting(Sprite* sprite) {
         // Painting waiting for another sprite goes up first, so no stroke's last steps are lost.
         if (unshown_ && (unshownSprite_.get() != sprite || unshownImage_ != getInitImage())) onRefreshTexture();
         unshown_ = true;
-        unshownSprite_ = sprite;
+        // Taking a weak handle is not free, and a stroke keeps to one sprite.
+        if (unshownSprite_.get() != sprite) unshownSprite_ = sprite;
         unshownImage_ = getInitImage();
     }
     // A continuous stroke refreshes the texture on every third step.

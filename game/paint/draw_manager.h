@@ -38,7 +38,6 @@ private:
 
     // The rectangles of a step from -> to, in node space.
     void addStepRects(engine::Vec2 from, engine::Vec2 to);
-    void addBand(double x, double y, int32_t halfWidth, int32_t halfHeight);
     void onShowPainting(engine::Sprite* sprite);
     void onRefreshTexture();
     // Columns [left, right] of rows [top, bottom] (top first) of picture were painted: every

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/render_device.h"
 #include "game/paint/draw_manager.h"
+#include "game/paint/pixel_runs.h"
 #include "tests/game/paint/paint_pictures.h"
 
 using namespace paint_test;
@@ -92,10 +94,16 @@ struct ReferenceCase {
 
 void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.what; }
 
-class PaintingAsThePlainRule : public testing::TestWithParam<ReferenceCase> {};
+// Each case runs with the vector forms of the pixel runs and with the plain ones (the only ones on
+// a processor without them, and the ones the vector forms must match).
+class PaintingAsThePlainRule : public testing::TestWithParam<std::tuple<ReferenceCase, bool>> {
+protected:
+    void TearDown() override { paint_runs::setWide(true); }
+};
 
 TEST_P(PaintingAsThePlainRule, GivesThePlainRulesPicturesOverRandomStrokes) {
-    const ReferenceCase& c = GetParam();
+    const ReferenceCase& c = std::get<0>(GetParam());
+    paint_runs::setWide(std::get<1>(GetParam()));
     const std::string bare = writePicture("bare", c.width, c.height, [](int x, int y) {
         return Rgba{uint8_t(7 * x), uint8_t(3 * y), uint8_t(x ^ y), uint8_t(255 - x)};
     });
@@ -157,6 +165,10 @@ const ReferenceCase kReferenceCases[] = {
     {"copy, a brush wider than the picture", DRAW_COPY, 9, 12, {40}, 300},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, PaintingAsThePlainRule, testing::ValuesIn(kReferenceCases));
+INSTANTIATE_TEST_SUITE_P(Modes, PaintingAsThePlainRule,
+                         testing::Combine(testing::ValuesIn(kReferenceCases), testing::Values(true, false)),
+                         [](const testing::TestParamInfo<PaintingAsThePlainRule::ParamType>& info) {
+                             return std::to_string(info.index / 2) + (std::get<1>(info.param) ? "_wide" : "_plain");
+                         });
 
 }  // namespace
