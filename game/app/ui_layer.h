@@ -9,6 +9,7 @@ public:
     static UiLayer* getInstance();
 
     void addHideBannerUI(engine::Node* node);
+    // Takes node away (none: only the banner) and shows the banner again if it was shown.
     void removeHideBannerUI(engine::Node* node);
 
 protected:

@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCameraSound = "printscreen/xiangji.mp3";
+constexpr const char* kBackdrop = "backdrop";
 
 // The camera flash over everything.
 void addPrintScreen() {
@@ -49,7 +50,7 @@ void PrintScreenView::onRun() {
     if (Sprite* backdrop = Sprite::create("printscreen/printscreen_alpha_bg.png")) {
         backdrop->setScale(ScreenManager::getScreenBigScale680_1024());
         backdrop->setPosition(window.width * 0.5f, window.height * 0.5f);
-        addChild(backdrop);
+        addChild(backdrop, 0, kBackdrop);
     }
     Node* panel = ReaderManager::getNodeFromStudio680_1024("printscreen/printscreen.csb", ALIGN_CENTER, SCALE_FULL_XY);
     if (!panel) return;
@@ -102,6 +103,13 @@ void PrintScreenView::onTouchEnded(const Touch& touch) {
     } else if (clicked->name() == "photo") {
         PrintScreenManager::getInstance()->savePrintScreen();
     } else if (clicked->name() == "close") {
-        if (UiLayer* ui = UiLayer::getInstance()) ui->removeHideBannerUI(this);
+        // It shrinks away as every pop-up does, covering the screen until it has gone: its close
+        // button sits over the bar's next button, and the second tap of a double tap on close
+        // would otherwise leave the screen. The banner comes back once it has gone.
+        if (Node* backdrop = childByName(kBackdrop)) backdrop->run(act::fadeTo(0.5f, 0));
+        if (UiLayer* ui = UiLayer::getInstance())
+            ui->removeSUINode(this, ADD_UI_SCALE, [] {
+                if (UiLayer* layer = UiLayer::getInstance()) layer->removeHideBannerUI(nullptr);
+            });
     }
 }

@@ -140,7 +140,7 @@ TEST_F(DesktopFeedbackTest, KeepingAndSendingThePhotoSayWhereItIsAndAnUnwritable
     frames(40);
     EXPECT_NE(shownWords().find("Shared"), std::string::npos) << shownWords();
     ASSERT_TRUE(game->tap("**/@PrintScreenView/**/close"));
-    frames(10);
+    frames(40);  // it shrinks away before the bar can be touched again
 
     // A folder that is a file cannot take the picture: nothing is written, and the player is told.
     fs::remove_all(pictures_);

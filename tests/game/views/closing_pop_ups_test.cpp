@@ -2,6 +2,7 @@
 // gone: a child who taps "close" twice, or taps while the panel shrinks, must not press a tool or
 // a button behind it. One row per pop-up of the game that closes with an animation.
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -11,7 +12,9 @@
 #include "game/app/main_layer.h"
 #include "game/app/screen_manager.h"
 #include "game/app/ui_layer.h"
+#include "game/app/button_layer.h"
 #include "game/platform/ke_fu_view.h"
+#include "game/platform/print_screen_view.h"
 #include "game/promotion/app_view.h"
 #include "game/promotion/cai_ni_xi_huan_view.h"
 #include "game/promotion/tui_chu_view.h"
@@ -70,6 +73,11 @@ BaseView* addedTo(automation::Harness&) {
     Parent()->addChild(panel);
     return panel;
 }
+BaseView* byTheCameraButton(automation::Harness&) {
+    PrintScreenView* preview = PrintScreenView::create();
+    UiLayer::getInstance()->addHideBannerUI(preview);
+    return preview;
+}
 BaseView* byTheBackKey(automation::Harness& game) {
     game.back();
     return firstOf<TuiChuView>(scene());
@@ -87,6 +95,7 @@ const PopUp kPopUps[] = {
     {"support panel", false, uiLayer, scaledOntoUiLayer<KeFuView>, "**/@KeFuView/**/close"},
     {"you-may-like panel", false, uiLayer, addedTo<CaiNiXiHuanView, uiLayer>, "**/@CaiNiXiHuanView/root/bg/btn_close"},
     {"more-games wall", false, scene, addedTo<AppView, scene>, "**/@AppView/**/close"},
+    {"screenshot preview", false, uiLayer, byTheCameraButton, "**/@PrintScreenView/root/close"},
     {"exit panel of the back key", false, scene, byTheBackKey, "**/@TuiChuView/root/close"},
     {"teeth close-up", true, faceCareScreen, overHerTeeth, "**/@MaskYaChiView/*/close"},
 };
@@ -138,6 +147,35 @@ TEST_P(ClosingPopUps, ATapWhileItClosesReachesNothingBelowAndOnceItIsGoneTapsRea
 
     game->tap(middle);
     EXPECT_EQ(below->reached, 1) << "once it is gone the screen takes touches again";
+}
+
+// The preview's close button sits over the bar's next button: a double tap on close used to leave
+// the screen.
+using ScreenshotPreview = ShellTest;
+
+TEST_F(ScreenshotPreview, ADoubleTapOnItsCloseStaysOnTheScreenWhoseNextButtonIsUnderIt) {
+    launchToHome();
+    homeToMap();
+    ASSERT_TRUE(game->tap("**/@MapView/root/level#4"));
+    for (int i = 0; i < 600 && !game->find("@MainLayer/@MakeUpView"); ++i) game->frames(1);
+    game->wait(1.8);
+    ASSERT_TRUE(game->tap("**/@ButtonLayer/**/set_on"));
+    game->wait(0.5);
+    ASSERT_TRUE(game->tap("**/@ButtonLayer/**/save"));
+    game->wait(0.6);
+    engine::Node* close = game->find("**/@PrintScreenView/root/close");
+    engine::Node* next = ButtonLayer::getInstance()->nextButton();
+    ASSERT_TRUE(close && next && next->visible());
+    const engine::Rect a = close->worldBox(), b = next->worldBox();
+    ASSERT_TRUE(a.intersects(b)) << "the buttons no longer overlap: this test has nothing to guard";
+    const engine::Vec2 both{(std::max(a.minX(), b.minX()) + std::min(a.maxX(), b.maxX())) / 2,
+                            (std::max(a.minY(), b.minY()) + std::min(a.maxY(), b.maxY())) / 2};
+    game->tap(both);
+    game->frames(4);
+    game->tap(both);
+    game->wait(2);
+    EXPECT_EQ(ScreenManager::getInstance()->getCurrentScene(), SCENE_MAKEUP);
+    EXPECT_EQ(game->find("**/@PrintScreenView"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPopUp, ClosingPopUps, ::testing::ValuesIn(kPopUps), [](const auto& info) {
