@@ -148,8 +148,10 @@ public:
                 return fail("node " + child->className() + " \"" + child->name() + "\" has a position, scale or rotation that is not a number" +
                             fmt(" (%g %g, scale %g %g)", child->x(), child->y(), child->scaleX(), child->scaleY()));
             // Between actions a scale is where an animation left it: an easing that overshot past
-            // zero must not be where it stops.
-            if (child->runningActionCount() == 0 && (child->scaleX() < 0 || child->scaleY() < 0))
+            // zero must not be where it stops. A mirror image is no overshoot: the girl on the
+            // stage turns round by her x scale's sign alone.
+            const bool mirrored = child->scaleY() > 0 && child->scaleX() == -child->scaleY();
+            if (child->runningActionCount() == 0 && !mirrored && (child->scaleX() < 0 || child->scaleY() < 0))
                 return fail("node " + child->className() + " \"" + child->name() + "\" rests at a negative scale" +
                             fmt(" %g %g", child->scaleX(), child->scaleY()));
             checkNumbers(*child);
