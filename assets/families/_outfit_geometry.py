@@ -45,9 +45,9 @@ BOXES = {
     "toufa":     (-190, -190, 190, 300),
     "erhuan":    (-136, 0, 136, 116),
     "toushi":    (-150, -218, 150, -40),
-    "shouchi":   (20, 60, 170, 280),
-    "shou1":     (-150, 150, 150, 320),
-    "shou2":     (-150, 150, 150, 320),
+    "shouchi":   (-40, 60, 170, 290),
+    "shou1":     (-150, 130, 150, 320),
+    "shou2":     (-150, 130, 150, 320),
 }
 ORDER = ["toufa_hou", "shenti", "xiezi", "xiayi", "shangyi", "lianyiqun", "xianglian", "face", "toufa",
          "erhuan", "toushi", "shouchi", "shou1", "shou2"]
@@ -63,10 +63,15 @@ def box_px(name):
     return (round(w), round(h)), (cx, FRAME_H - cy_down)
 
 
-# Where her hands are, figure units: the right hand (on the viewer's right) holds the microphone in
-# both poses; the left hangs down in the first pose and rests on her hip in the second.
+# Her arms, figure units. Both poses share the upper arms, so the body can carry the top of each
+# under the clothes: the arm pieces above the clothes begin ARM_CUT along the upper arm, past the
+# end of every sleeve, and the body's part of the arm runs on under them. The right hand (on the
+# viewer's right) holds the microphone in front of her in both poses; the left hangs down in the
+# first pose and rests on her hip in the second.
 SHOULDER_L, SHOULDER_R = (-58, 164), (58, 164)
-MIC_HAND = (76, 204)
-MIC_ELBOW = (104, 248)
+ARM_W = 22            # skin across an arm; its outline adds the outline width on each side
+ARM_CUT = 30          # where the arm pieces take over from the body, along the upper arm
+SLEEVE_END = 24       # no short sleeve reaches further down the upper arm than this
 HANG_ELBOW, HANG_HAND = (-82, 228), (-86, 292)
-HIP_ELBOW, HIP_HAND = (-122, 226), (-70, 262)
+HIP_ELBOW, HIP_HAND = HANG_ELBOW, (-56, 262)
+MIC_ELBOW, MIC_HAND = (96, 236), (44, 214)

@@ -12,7 +12,7 @@ from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE, SKIN
 
 from _outfit_geometry import (BOXES, S, SHOULDER_L, SHOULDER_R, MIC_HAND, MIC_ELBOW, HANG_ELBOW, HANG_HAND,
-                              HIP_ELBOW, HIP_HAND)
+                              HIP_ELBOW, HIP_HAND, ARM_W, ARM_CUT, SLEEVE_END)
 
 Z = "common/5/zhuangban/"
 U = "common/5/ui/"
@@ -35,50 +35,131 @@ def hue3(h):
 
 
 # ---- her body, face and arms --------------------------------------------------------------------------
+# An arm is one shape: its outline is drawn under its skin, so elbow and wrist show no seam. The top
+# of each upper arm belongs to her body, under the clothes, where a sleeve can cover it; the arm
+# pieces, over the clothes, carry on from ARM_CUT down the upper arm, cut straight across where the
+# body's part of the same arm still lies under them.
 
-def _arm(points, skin=SKIN[1], sleeve=None, sleeve_to=0.0):
-    """An arm through the points (shoulder, elbow, hand); a sleeve covers it up to sleeve_to of its
-    length (1 covers it to the wrist)."""
-    d = "M " + " L ".join(f"{x:g},{y:g}" for x, y in points)
-    parts = [svg.path(d, "none", OUTLINE, 30), svg.path(d, "none", skin, 22)]
-    if sleeve:
-        (ax, ay), (bx, by), (cx, cy) = points
-        t = sleeve_to
-        ex, ey = (bx + (cx - bx) * (2 * t - 1), by + (cy - by) * (2 * t - 1)) if t > 0.5 else (
-            ax + (bx - ax) * 2 * t, ay + (by - ay) * 2 * t)
-        sd = f"M {ax:g},{ay:g} L {bx:g},{by:g} L {ex:g},{ey:g}" if t > 0.5 else f"M {ax:g},{ay:g} L {ex:g},{ey:g}"
-        parts += [svg.path(sd, "none", OUTLINE, 38), svg.path(sd, "none", tone(sleeve, 1), 30),
-                  svg.circle(ex, ey, 17, tone(sleeve, 0), OUTLINE, 3)]
-    hx, hy = points[-1]
-    parts.append(svg.circle(hx, hy, 15, skin, OUTLINE, OW))
-    return "".join(parts)
+def _unit(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = math.hypot(dx, dy)
+    return dx / n, dy / n
+
+
+def _along(a, b, d):
+    ux, uy = _unit(a, b)
+    return a[0] + ux * d, a[1] + uy * d
+
+
+def _line(*points):
+    return "M " + " L ".join(f"{x:.2f},{y:.2f}" for x, y in points)
+
+
+def _below_cut(shoulder, elbow, *parts):
+    """The parts, but for the top of the upper arm down to ARM_CUT from the shoulder, which fades
+    in over a few units there, so the seam with the body's part of the arm under it never shows.
+    The fade is a band along the upper arm only: the forearm and hand may come back near it."""
+    ux, uy = _unit(shoulder, elbow)
+    nx, ny, half = -uy, ux, ARM_W / 2 + OW + 2
+    (x0, y0), (x1, y1) = _along(shoulder, elbow, ARM_CUT - 5), _along(shoulder, elbow, ARM_CUT + 5)
+    (bx, by), (ex, ey) = _along(shoulder, elbow, -40), (x1, y1)
+    band = [(bx + nx * half, by + ny * half), (ex + nx * half, ey + ny * half),
+            (ex - nx * half, ey - ny * half), (bx - nx * half, by - ny * half)]
+    gid, mid = svg._id("arm_fade", shoulder, elbow), svg._id("arm_cut", shoulder, elbow)
+    return (f'<defs><linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x0:.2f}" y1="{y0:.2f}" '
+            f'x2="{x1:.2f}" y2="{y1:.2f}"><stop offset="0" stop-color="#000000"/>'
+            f'<stop offset="1" stop-color="#ffffff"/></linearGradient>'
+            f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="-400" y="-400" width="800" height="1200">'
+            f'<rect x="-400" y="-400" width="800" height="1200" fill="#ffffff"/>'
+            + svg.polygon(band, f"url(#{gid})") + '</mask></defs>'
+            f'<g mask="url(#{mid})">' + "".join(parts) + "</g>")
+
+
+def _hand(elbow, hand, fill, stroke=None, width=0.0):
+    """A small mitten at the end of the forearm, its thumb on the side towards her body."""
+    ux, uy = _unit(elbow, hand)
+    angle = math.degrees(math.atan2(uy, ux)) - 90
+    side = 1 if hand[0] < 0 else -1     # the thumb points towards her middle
+    tx, ty = hand[0] + uy * side * 9 - ux * 2, hand[1] - ux * side * 9 - uy * 2
+    return (svg.ellipse(hand[0] + ux * 3, hand[1] + uy * 3, 11.5, 14, fill, stroke, width,
+                        f'transform="rotate({angle:.2f} {hand[0] + ux * 3:.2f} {hand[1] + uy * 3:.2f})"')
+            + svg.circle(tx, ty, 5.5, fill, stroke, width))
+
+
+def _arm(points, skin=SKIN[1], grip=False):
+    """The skin of an arm through shoulder, elbow and hand, from ARM_CUT down; grip curls the
+    fingers round a handle."""
+    shoulder, elbow, hand = points
+    d = _line(*points)
+    parts = [svg.path(d, "none", OUTLINE, ARM_W + 2 * OW), _hand(elbow, hand, OUTLINE, OUTLINE, 2 * OW),
+             svg.path(d, "none", skin, ARM_W), _hand(elbow, hand, skin)]
+    if grip:
+        ux, uy = _unit(elbow, hand)
+        for k in (-3, 4):
+            cx, cy = hand[0] + ux * k, hand[1] + uy * k
+            parts.append(svg.path(f"M {cx - uy * 8:.2f},{cy + ux * 8:.2f} Q {cx + ux * 4:.2f},{cy + uy * 4:.2f} "
+                                  f"{cx + uy * 8:.2f},{cy - ux * 8:.2f}", "none", OUTLINE, 2.5))
+    return _below_cut(shoulder, elbow, *parts)
+
+
+def _sleeved_arm(points, hue, grip=False):
+    """An arm in a long sleeve from the shoulder to a cuff at the wrist: the star gown's."""
+    shoulder, elbow, hand = points
+    wrist = _along(hand, elbow, 15)
+    cuff = _along(hand, elbow, 22)
+    d = _line(shoulder, elbow, wrist)
+    defs, fill = grad(tone(hue, 0), tone(hue, 1))
+    return (_arm(points, grip=grip) + defs
+            + svg.path(d, "none", OUTLINE, ARM_W + 2 * OW + 10) + svg.path(d, "none", fill, ARM_W + 10)
+            + svg.path(_line(cuff, wrist), "none", OUTLINE, ARM_W + 2 * OW + 14)
+            + svg.path(_line(cuff, wrist), "none", tone(hue, 0), ARM_W + 14)
+            + svg.path(_line(_along(shoulder, elbow, 8), _along(shoulder, elbow, 40)), "none", WHITE, 4,
+                       'opacity="0.45"'))
 
 
 def _mic_arm(sleeve=None):
-    return _arm([SHOULDER_R, MIC_ELBOW, MIC_HAND], sleeve=sleeve, sleeve_to=0.92)
+    points = [SHOULDER_R, MIC_ELBOW, MIC_HAND]
+    return _sleeved_arm(points, sleeve, grip=True) if sleeve else _arm(points, grip=True)
 
 
 def body():
     skin = SKIN[1]
     legs = (svg.rect(-40, 320, 26, 134, 12, skin, OUTLINE, OW) + svg.rect(14, 320, 26, 134, 12, skin, OUTLINE, OW))
-    torso = svg.path("M -48,132 Q 0,124 48,132 L 52,226 Q 56,290 50,334 L -50,334 Q -56,290 -52,226 Z",
-                     skin, OUTLINE, OW)
+    # Sloping shoulders, and the top of each upper arm, past ARM_CUT, so it runs on under the arm
+    # pieces; outlines first, so shoulder and arm are one shape.
+    torso = ("M -18,118 C -36,122 -50,130 -56,156 L -52,226 Q -56,290 -50,334 L 50,334 Q 56,290 52,226 "
+             "L 56,156 C 50,130 36,122 18,118 Z")
+    stubs = [_line(sh, _along(sh, el, ARM_CUT + 10)) for sh, el in ((SHOULDER_L, HANG_ELBOW), (SHOULDER_R, MIC_ELBOW))]
+    shape = ([svg.path(torso, "none", OUTLINE, 2 * OW)] + [svg.path(d, "none", OUTLINE, ARM_W + 2 * OW) for d in stubs]
+             + [svg.path(torso, skin)] + [svg.path(d, "none", skin, ARM_W) for d in stubs])
     # A plain cream slip, so that no outfit ever leaves her bare.
     slip_defs, slip = grad(tone("cream", 0), tone("cream", 2))
     slip_d = "M -40,150 Q 0,140 40,150 L 48,230 Q 54,292 50,334 L -50,334 Q -54,292 -48,230 Z"
-    stubs = "".join(svg.path(f"M {x * 46:g},140 L {x * 58:g},164", "none", OUTLINE, 30)
-                    + svg.path(f"M {x * 46:g},140 L {x * 58:g},164", "none", skin, 22) for x in (-1, 1))
     neck = svg.rect(-16, 96, 32, 44, 10, SKIN[2], OUTLINE, 3)
-    return legs + stubs + torso + slip_defs + svg.path(slip_d, slip, OUTLINE, 3) + neck
+    return legs + "".join(shape) + slip_defs + svg.path(slip_d, slip, OUTLINE, 3) + neck
+
+
+def sleeves(fill):
+    """Short sleeves from the top's shoulders over the top of both upper arms, ending before the
+    arm pieces begin; the top's body, drawn after them, covers their inner ends."""
+    out = ""
+    for k, (sh, el) in ((-1, (SHOULDER_L, HANG_ELBOW)), (1, (SHOULDER_R, MIC_ELBOW))):
+        ux, uy = _unit(sh, el)
+        w = ARM_W / 2 + OW + 4
+        ox, oy = (-uy * w, ux * w) if k < 0 else (uy * w, -ux * w)   # away from her body
+        hx, hy = _along(sh, el, SLEEVE_END)
+        out += svg.path(f"M {k * 44},135 Q {k * 66},136 {sh[0] + ox:.2f},{sh[1] + oy:.2f} L {hx + ox:.2f},{hy + oy:.2f} "
+                        f"L {hx - ox:.2f},{hy - oy:.2f} Z", fill, OUTLINE, OW)
+    return out
 
 
 pack.picture(Z + "shenti.png", piece_picture("shenti", body()))
 pack.picture(Z + "lian.png", piece_picture("face", girl.face() + girl.eyes() + girl.mouth()))
-# The first pose: the left arm hangs at her side; the second rests it on her hip, in the long
+# The first pose: the left arm hangs at her side; the second rests its hand on her hip, in the long
 # sleeves of the star gown (dress 10) that is worn with it.
 pack.picture(Z + "shou1.png", piece_picture("shou1", _arm([SHOULDER_L, HANG_ELBOW, HANG_HAND]), _mic_arm()))
 pack.picture(Z + "shou2.png", piece_picture(
-    "shou2", _arm([SHOULDER_L, HIP_ELBOW, HIP_HAND], sleeve="lilac", sleeve_to=0.92), _mic_arm(sleeve="lilac")))
+    "shou2", _sleeved_arm([SHOULDER_L, HIP_ELBOW, HIP_HAND], "lilac"), _mic_arm(sleeve="lilac")))
 
 
 # ---- hair -----------------------------------------------------------------------------------------------
@@ -104,11 +185,15 @@ SIDE_REACH = {1: 230, 2: 108, 3: 40, 4: 250, 5: 30, 6: 210, 7: 270, 8: 10, 9: 30
 
 
 def _face_mask(mid: str) -> str:
-    # The hair round her face must not cover it: the face and her neck are cut out of the mass.
+    # The hair round her face must not cover it: the face and her neck are cut out of the mass, and
+    # so are the tops of her arms, which the locks fall behind, as they fall behind the rest of her
+    # arms drawn over them.
+    arms = "".join(svg.path(_line(sh, _along(sh, el, ARM_CUT + 10)), "none", "#000000", ARM_W + 2 * OW)
+                   for sh, el in ((SHOULDER_L, HANG_ELBOW), (SHOULDER_R, MIC_ELBOW)))
     return (f'<defs><mask id="{mid}" maskUnits="userSpaceOnUse" x="-400" y="-400" width="800" height="1000">'
             f'<rect x="-400" y="-400" width="800" height="1000" fill="#ffffff"/>'
             f'<path d="{girl.FACE_PATH}" fill="#000000"/>'
-            f'<rect x="-40" y="60" width="80" height="200" fill="#000000"/></mask></defs>')
+            f'<rect x="-40" y="60" width="80" height="200" fill="#000000"/>{arms}</mask></defs>')
 
 
 def _cap(n, tones):
@@ -406,14 +491,14 @@ for n in range(1, 11):
     pack.picture(f"{Z}xie{n}.png", piece_picture("xiezi", xie(n)))
 
 
-# ---- the microphone in her right hand: the hand grips the handle, the head rises beside her chin --------------
+# ---- the microphone in her right hand: the hand grips the handle, the head rises under her chin --------------
 MIC_HUES = ["pink", "sky", "yellow", "mint", "lilac", "peach", "plum", "pink", "sky", "yellow"]
 
 
 def microphone(n, stage=False):
     hue = MIC_HUES[n - 1]
     hx, hy = MIC_HAND
-    head = (hx - 12, hy - 78)
+    head = (hx - 14, hy - 92)
     r = 24 if stage else 20
     handle_defs, handle = grad(tone(hue, 0), tone(hue, 2), tone(hue, 1))
     parts = [handle_defs]
@@ -555,12 +640,12 @@ def top(n):
     body_d = "M -48,134 Q 0,126 48,134 L 56,220 Q 62,258 58,282 Q 0,292 -58,282 Q -62,258 -56,220 Z"
     parts = [defs]
     if not p.get("tank"):
-        parts += [svg.path(f"M {k * 40},136 L {k * 70},150 L {k * 72},182 L {k * 50},188 Z", fill, OUTLINE, OW) for k in (-1, 1)]
+        parts.append(sleeves(fill))
     parts.append(svg.path(body_d, fill, OUTLINE, OW))
     if deco == "star":
         parts.append(svg.star(0, 200, 26, "pink"))
     elif deco == "stripes":
-        parts += [svg.path(f"M -56,{y} Q 0,{y + 6} 56,{y}", "none", WHITE, 10) for y in (166, 196, 226, 256)]
+        parts += [svg.path(f"M -46,{y} Q 0,{y + 6} 46,{y}", "none", WHITE, 10) for y in (166, 196, 226, 256)]
     elif deco == "hood":
         parts += [svg.path("M -36,136 Q 0,176 36,136", "none", OUTLINE, 12), svg.path("M -36,136 Q 0,176 36,136", "none", tone(hue, 2), 6),
                   svg.rect(-30, 230, 60, 30, 10, tone(hue, 0), OUTLINE, 3),
@@ -577,7 +662,7 @@ def top(n):
         parts += [svg.path("M -46,134 L 0,190 L 46,134 L 30,132 L 0,166 L -30,132 Z", tone("sky"), OUTLINE, 3),
                   _bow(0, 190, 16, "pink"), svg.path("M -56,266 Q 0,276 56,266", "none", tone("sky"), 8)]
     elif deco == "ruffle":
-        parts += [svg.path(" ".join(f"M {x:g},{y} q 8,10 16,0" for x in range(-52, 52, 16)), "none", WHITE, 4) for y in (160, 200, 240)]
+        parts += [svg.path(" ".join(f"M {x:g},{y} q 8,10 16,0" for x in range(-44, 44, 16)), "none", WHITE, 4) for y in (160, 200, 240)]
     elif deco == "jacket":
         parts += [svg.path("M -20,136 L -14,282 L 14,282 L 20,136 Z", WHITE, OUTLINE, 3),
                   svg.path("M -20,136 L -36,180 L -14,200 M 20,136 L 36,180 L 14,200", "none", OUTLINE, 3),
@@ -662,7 +747,7 @@ KINDS = {   # kind button name: (icon prefix, tile hue, crop box, drawing of ite
     "toushi": ("toushi_ui", "lilac", (-150, -218, 150, -60), toushi),
     "erhuan": ("erhuan_ui", "mint", (60, 0, 136, 110), erhuan),
     "xianglian": ("xianglian_ui", "yellow", (-74, 100, 74, 232), xianglian),
-    "shouchi": ("maikefeng_ui", "lilac", (20, 86, 150, 260), microphone),
+    "shouchi": ("maikefeng_ui", "lilac", (-20, 80, 90, 260), microphone),
     "shangyi": ("shangyi_ui", "mint", (-100, 110, 100, 300), top),
     "xiayi": ("xiayi_ui", "sky", (-150, 250, 150, 462), bottom),
 }
