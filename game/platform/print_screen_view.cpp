@@ -9,6 +9,7 @@
 #include "game/app/ui_layer.h"
 #include "game/platform/print_screen_manager.h"
 #include "game/state/sound_manager.h"
+#include "game/views/reading_order.h"
 #include "game/views/touch_priority.h"
 
 using namespace engine;
@@ -56,6 +57,7 @@ void PrintScreenView::onRun() {
     if (!panel) return;
     setUINode(panel);
     addChild(panel);
+    placeInReadingOrder(panel->childByName("photo"), panel->childByName("email"));
     Node* holder = panel->childByName("png");
     Node* frame = panel->childByName("core");
     // This view is not in the scene yet, so it is not in its own picture.

@@ -8,6 +8,7 @@
 #include "game/promotion/app_manager.h"
 #include "game/promotion/promotion_panel_slide.h"
 #include "game/state/data_manager.h"
+#include "game/views/reading_order.h"
 #include "game/views/touch_priority.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ void TuiChuView::onRun() {
     if (Node* panel = ReaderManager::getNodeFromStudio("apps/tuichu_shu.csb", ALIGN_CENTER, SCALE_SMALL, 680, 1024)) {
         setUINode(panel);
         addChild(panel);
+        placeInReadingOrder(panel->childByName("close"), panel->childByName("tuichu"));
         if (Node* slots = panel->childByName("gengduo"))
             for (Node* slot : slots->children()) slot->setVisible(false);
         // Before the terms are accepted no app will ever come: the page says goodbye instead of
