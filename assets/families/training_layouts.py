@@ -12,16 +12,17 @@ pack.layout(C + "2_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
 
 # ---- the hints: each group's dots in tracing order, drawn along the movement they start -----------
 # Positions are screen units (y up) around the girl, who stands on (340, 120) with her face at
-# (340, 649). The first dot of a path sits where the movement begins.
+# (340, 649). The first dot of a path sits where the movement begins, clear of her hair (which
+# reaches about 132 units either side of her face's middle).
 HINTS = {
     # forward bend: from beside her head, over her shoulder and down in front of her
-    "tishi1": [(480, 765), (565, 690), (600, 600), (605, 510), (600, 420)],
+    "tishi1": [(515, 768), (595, 682), (602, 596), (605, 510), (600, 420)],
     # stand up from the bend: the same way back, up to beside her head
-    "tishi5": [(600, 420), (605, 510), (600, 600), (565, 690), (480, 765)],
+    "tishi5": [(600, 420), (605, 510), (602, 596), (595, 682), (515, 768)],
     # crawl: shown while she lies on the mat, so it runs above her head, from behind her to in front
     "tishi6": [(160, 580), (250, 580), (340, 580), (430, 580), (520, 580), (610, 580)],
     # back bend: from beside her head backwards and down behind her
-    "tishi3": [(190, 765), (165, 670), (160, 570), (165, 470)],
+    "tishi3": [(160, 768), (163, 670), (160, 570), (165, 470)],
     # leg raise: from her foot forwards and up to the height of her hips
     "tishi4": [(400, 160), (495, 200), (580, 285), (605, 380), (605, 480)],
 }
