@@ -1,16 +1,40 @@
 #include "game/paint/draw_clear_manager.h"
 
+namespace {
+
+// 40 % of the paint over 60 % of what is there, as whole numbers: a colour laid over itself
+// stays exactly that colour.
+constexpr uint32_t kKeep = 6, kTake = 4;
+
+}  // namespace
+
 void DrawClearManager::onClearPass() {
     changed_ = false;
     if (!isPaintable()) return;
     engine::Image* init = getInitImage();
     engine::Image* paint = getDrawImage();
-    walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t) {
+    if (paint_runs::wide()) {
+        static const paint_runs::Divisor tenths = paint_runs::divisorFor(kKeep + kTake);
+        const ptrdiff_t stride = ptrdiff_t(init->stride());
+        const int32_t height = init->height();
+        runs_.clear();
+        auto run = [&](int32_t y, int32_t x0, int32_t x1) {
+            runs_.push_back({(height - 1 - y) * stride + x0 * ptrdiff_t(4), uint32_t(x1 - x0 + 1),
+                             paint_runs::weightPair(kKeep, kTake), nullptr});
+            changed_ = true;
+        };
+        walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t) { run(y, x0, x1); },
+                    [&](int32_t y, int32_t x0, int32_t x1, int32_t) { run(y, x0, x1); });
+        if (paint_runs::blend(init->data(), paint->data(), runs_.data(), runs_.size(), tenths)) return;
+        changed_ = false;
+    }
+    auto blend = [&](int32_t y, int32_t x0, int32_t x1) {
         uint8_t* w = row(init, y) + size_t(x0) * 4;
         const uint8_t* p = row(paint, y) + size_t(x0) * 4;
         const size_t n = size_t(x1 - x0 + 1) * 4;
-        // Whole numbers, so a colour laid over itself stays exactly that colour.
-        for (size_t i = 0; i < n; ++i) w[i] = uint8_t((6u * w[i] + 4u * p[i]) / 10u);
+        for (size_t i = 0; i < n; ++i) w[i] = uint8_t((kKeep * w[i] + kTake * p[i]) / (kKeep + kTake));
         changed_ = true;
-    });
+    };
+    walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t) { blend(y, x0, x1); },
+                [&](int32_t y, int32_t x0, int32_t x1, int32_t) { blend(y, x0, x1); });
 }

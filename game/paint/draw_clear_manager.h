@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/paint/draw_image_manager.h"
+#include "game/paint/pixel_runs.h"
 
 // The 40 % blend: each rectangle of the step lays the paint over the working picture again, so
 // overlapping rectangles deepen the colour where they meet.
@@ -10,4 +13,7 @@ protected:
     ~DrawClearManager() = default;
 
     void onClearPass();
+
+private:
+    std::vector<paint_runs::BlendRun> runs_;  // kept between steps so that a step allocates nothing
 };

@@ -92,6 +92,7 @@ bool DrawImageManager::findStrokeShape() {
     bandsBelow_.assign(1, 0);
     bandBase_ = 0;
     bandRows_ = bandCols_ = 0;
+    bandGroups_.clear();
     bandsApart_ = true;
     bandsFalling_ = false;
     if (rects_.size() == 1) return true;
@@ -120,6 +121,15 @@ bool DrawImageManager::findStrokeShape() {
     bandsFalling_ = rise < 0;
     if (bandsFalling_) std::reverse(bands_.begin(), bands_.end());
     for (const DrawRect* band : bands_) bandCorners_.push_back({band->minY, band->minX});
+    if (bandCols_ == 0 && bandsApart_) {
+        // Columns side by side: the bands slide a column at a time along x.
+        for (uint32_t k = 0; k < bands_.size(); ++k) {
+            if (k == 0 || bands_[k]->centreY != bands_[k - 1]->centreY ||
+                (bands_[k]->minX != bands_[k - 1]->minX + 1 && bands_[k]->minX != bands_[k - 1]->minX - 1))
+                bandGroups_.push_back({k, k});
+            bandGroups_.back().end = k + 1;
+        }
+    }
     // Bands are only laid where they can reach the picture, so the rows they start on span at most
     // the picture's height and a band's.
     bandBase_ = bandCorners_.front().minY;

@@ -85,9 +85,11 @@ protected:
         high = bandsBelow_[size_t(std::clamp(int64_t(y) + 1 - bandBase_, int64_t(0), last))];
     }
     // Calls blend(y, x0, x1, centreX, centreY) for each run of pixels of the step's rectangles,
-    // row by row, so that every pixel meets the rectangles that hold it in their order.
-    template <class Blend>
-    void walkInOrder(Blend&& blend);
+    // row by row, so that every pixel meets the rectangles that hold it in their order. Bands one
+    // column wide side by side, each pixel on its own band's centre column, with one centre row,
+    // come as one call of columns(y, x0, x1, centreY).
+    template <class Blend, class Columns>
+    void walkInOrder(Blend&& blend, Columns&& columns);
     // Largest h with h * h <= v, for v >= 0: exact where a float square root would be off by one
     // at the brush's rim.
     static int64_t floorSqrt(int64_t v);
@@ -107,6 +109,13 @@ protected:
     bool bandsFalling_ = false;  // bands_ runs against the order of rects_
     bool bandsApart_ = false;    // no two bands of bands_ start on the same column
     int32_t bandRows_ = 0, bandCols_ = 0;  // each band's height and width, less one
+    // Bands one column wide on columns of their own, split where the centre row changes: in a row
+    // each piece of a group the row reaches is one run of columns all at the same distance from
+    // their centres. bands_[first .. end - 1].
+    struct BandGroup {
+        uint32_t first, end;
+    };
+    std::vector<BandGroup> bandGroups_;
     // bandsBelow_[v]: how many of bands_ start below row bandBase_ + v; its last entry counts them all.
     int64_t bandBase_ = 0;
     std::vector<uint32_t> bandsBelow_;
@@ -133,8 +142,8 @@ private:
     int32_t discRadius_ = 0;
 };
 
-template <class Blend>
-void DrawImageManager::walkInOrder(Blend&& blend) {
+template <class Blend, class Columns>
+void DrawImageManager::walkInOrder(Blend&& blend, Columns&& columns) {
     int32_t y0, y1, x0, x1;
     if (!isStrokeShaped()) {
         for (const DrawRect& rect : rects_) {
@@ -163,9 +172,13 @@ void DrawImageManager::walkInOrder(Blend&& blend) {
             blend(y, x0, x1, disc.centreX, disc.centreY);
         if (bandCols == 0 && bandsApart_) {
             // Bands one column wide on columns of their own: no pixel of the row meets two.
-            for (size_t k = low; k < high; ++k) {
-                const DrawRect* band = bands_[k];
-                if (band->minX >= 0 && band->minX < width) blend(y, band->minX, band->minX, band->centreX, band->centreY);
+            for (const BandGroup& group : bandGroups_) {
+                if (group.end <= low || group.first >= high) continue;
+                const int32_t a = bands_[std::max(size_t(group.first), low)]->minX;
+                const int32_t b = bands_[std::min(size_t(group.end), high) - 1]->minX;
+                x0 = std::max(std::min(a, b), int32_t(0));
+                x1 = std::min(std::max(a, b), width - 1);
+                if (x0 <= x1) columns(y, x0, x1, bands_[group.first]->centreY);
             }
             continue;
         }

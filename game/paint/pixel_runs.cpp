@@ -46,6 +46,70 @@ __attribute__((target("avx2"))) void copyWide(uint8_t* work, const uint8_t* pain
     }
 }
 
+// One pixel, the same arithmetic as the vector lanes: exact, since the divisor was checked.
+inline void blendPixel(uint8_t* w, const uint8_t* p, uint16_t pair, const Divisor& divisor) {
+    const uint32_t keep = pair & 0xff, take = pair >> 8;
+    for (int c = 0; c < 4; ++c)
+        w[c] = uint8_t(((keep * w[c] + take * p[c]) * divisor.magic) >> (16 + divisor.shift));
+}
+
+__attribute__((target("avx2"))) inline __m256i divide(__m256i n, __m256i magic, __m128i shift) {
+    return _mm256_srl_epi16(_mm256_mulhi_epu16(n, magic), shift);
+}
+__attribute__((target("avx2"))) inline __m128i divide(__m128i n, __m128i magic, __m128i shift) {
+    return _mm_srl_epi16(_mm_mulhi_epu16(n, magic), shift);
+}
+
+// Eight pixels at a time: the working and paint bytes interleaved, so that one multiply-add of
+// unsigned bytes by signed weights gives keep * w + take * p for sixteen channels at once.
+__attribute__((target("avx2"))) void blendWide(uint8_t* work, const uint8_t* paint, const BlendRun* runs,
+                                               size_t count, const Divisor& divisor) {
+    const __m256i magic = _mm256_set1_epi16(int16_t(uint16_t(divisor.magic)));
+    const __m128i shift = _mm_cvtsi32_si128(int(divisor.shift));
+    const __m128i magic4 = _mm256_castsi256_si128(magic);
+    // Which pair each 16-bit lane takes after unpacking: the unpacks work within 128-bit halves,
+    // so the low unpack holds pixels 0, 1 | 4, 5 and the high one 2, 3 | 6, 7.
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3,  //
+                                              8, 9, 8, 9, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11);
+    const __m256i spreadHi = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7,  //
+                                              12, 13, 12, 13, 12, 13, 12, 13, 14, 15, 14, 15, 14, 15, 14, 15);
+    for (const BlendRun* r = runs; r < runs + count; ++r) {
+        uint8_t* w = work + r->at;
+        const uint8_t* p = paint + r->at;
+        const uint16_t* pairs = r->pairs;
+        uint32_t i = 0;
+        const __m256i same = _mm256_set1_epi16(int16_t(r->pair));
+        for (; i + 8 <= r->pixels; i += 8) {
+            const __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 4 * i));
+            const __m256i pv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 4 * i));
+            __m256i lo = same, hi = same;
+            if (pairs) {
+                const __m256i eight =
+                    _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + i)));
+                lo = _mm256_shuffle_epi8(eight, spreadLo), hi = _mm256_shuffle_epi8(eight, spreadHi);
+            }
+            const __m256i nLo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(wv, pv), lo);
+            const __m256i nHi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(wv, pv), hi);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(w + 4 * i), _mm256_packus_epi16(divide(nLo, magic, shift), divide(nHi, magic, shift)));
+        }
+        if (i + 4 <= r->pixels) {
+            const __m128i wv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 4 * i));
+            const __m128i pv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * i));
+            __m128i lo = _mm256_castsi256_si128(same), hi = lo;
+            if (pairs) {
+                const __m128i four = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + i));
+                lo = _mm_shuffle_epi8(four, _mm256_castsi256_si128(spreadLo));
+                hi = _mm_shuffle_epi8(four, _mm256_castsi256_si128(spreadHi));
+            }
+            const __m128i nLo = _mm_maddubs_epi16(_mm_unpacklo_epi8(wv, pv), lo);
+            const __m128i nHi = _mm_maddubs_epi16(_mm_unpackhi_epi8(wv, pv), hi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 4 * i), _mm_packus_epi16(divide(nLo, magic4, shift), divide(nHi, magic4, shift)));
+            i += 4;
+        }
+        for (; i < r->pixels; ++i) blendPixel(w + 4 * i, p + 4 * i, pairs ? pairs[i] : r->pair, divisor);
+    }
+}
+
 bool hasWide() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
@@ -62,6 +126,22 @@ bool& wideOn() {
 }  // namespace
 
 bool wide() { return wideOn(); }
+
+Divisor divisorFor(uint32_t d) {
+    Divisor divisor;
+    divisor.d = d;
+    if (d < 2 || d > 127) return divisor;
+    for (uint32_t shift = 0; shift < 16; ++shift) {
+        const uint64_t magic = ((uint64_t(1) << (16 + shift)) + d - 1) / d;
+        if (magic > 0xffff) break;
+        bool exact = true;
+        for (uint32_t n = 0; n <= 255 * d && exact; ++n) exact = uint32_t((n * magic) >> (16 + shift)) == n / d;
+        if (!exact) continue;
+        divisor.magic = uint32_t(magic), divisor.shift = shift, divisor.vectorised = true;
+        break;
+    }
+    return divisor;
+}
 void setWide(bool on) { wideOn() = on && hasWide(); }
 
 void copy(uint8_t* work, const uint8_t* paint, const Run* runs, size_t count) {
@@ -69,6 +149,14 @@ void copy(uint8_t* work, const uint8_t* paint, const Run* runs, size_t count) {
     if (wideOn()) return copyWide(work, paint, runs, count);
 #endif
     copyPlain(work, paint, runs, count);
+}
+
+bool blend(uint8_t* work, const uint8_t* paint, const BlendRun* runs, size_t count, const Divisor& divisor) {
+#ifdef PAINT_RUNS_X86
+    if (wideOn() && divisor.vectorised) return blendWide(work, paint, runs, count, divisor), true;
+#endif
+    (void)work, (void)paint, (void)runs, (void)count, (void)divisor;
+    return false;
 }
 
 }  // namespace paint_runs

@@ -18,6 +18,37 @@ struct Run {
 // work[run] = paint[run] for every run, in order.
 void copy(uint8_t* work, const uint8_t* paint, const Run* runs, size_t count);
 
+// A pixel's weights, keep for the working picture's colour and take for the paint's, in one word:
+// keep in the low byte.
+inline uint16_t weightPair(uint32_t keep, uint32_t take) { return uint16_t(keep | take << 8); }
+
+// A run blended by weights: every channel c becomes (keep * work[c] + take * paint[c]) / d,
+// truncated, with d = keep + take the same for every pixel of a pass. The weights are the run's
+// own pair, or one pair per pixel from pairs when that is not null.
+struct BlendRun {
+    ptrdiff_t at;
+    uint32_t pixels;
+    uint16_t pair;
+    const uint16_t* pairs;
+};
+
+// Division by d as a multiply-high and a shift, in 16-bit lanes: found, and checked against true
+// division for every numerator up to 255 d, when a pass's weights are set up. Weights above 127
+// do not fit the signed bytes the vector form multiplies by, and d = 1 has no 16-bit multiplier:
+// those have no vector form (vectorised false).
+struct Divisor {
+    uint32_t d = 1;
+    uint32_t magic = 0;
+    uint32_t shift = 0;
+    bool vectorised = false;
+};
+Divisor divisorFor(uint32_t d);
+
+// Blends every run, in order: a pixel in several runs is blended once for each, in their order.
+// Needs a vectorised divisor; returns false, touching nothing, when the processor (or setWide)
+// leaves no vector form to run, and the caller blends in its plain way.
+bool blend(uint8_t* work, const uint8_t* paint, const BlendRun* runs, size_t count, const Divisor& divisor);
+
 // Whether the wide (vector) forms are used where the processor has them; on by default. Off, every
 // run goes through the plain form: the tests hold both to the same pictures.
 bool wide();
