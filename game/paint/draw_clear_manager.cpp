@@ -13,19 +13,28 @@ void DrawClearManager::onClearPass() {
     if (!isPaintable()) return;
     engine::Image* init = getInitImage();
     engine::Image* paint = getDrawImage();
-    if (paint_runs::wide()) {
+    if (paint_runs::vectorBits()) {
         static const paint_runs::Divisor tenths = paint_runs::divisorFor(kKeep + kTake);
         const ptrdiff_t stride = ptrdiff_t(init->stride());
         const int32_t height = init->height();
         runs_.clear();
-        auto run = [&](int32_t y, int32_t x0, int32_t x1) {
-            runs_.push_back({(height - 1 - y) * stride + x0 * ptrdiff_t(4), uint32_t(x1 - x0 + 1),
-                             paint_runs::weightPair(kKeep, kTake), nullptr});
+        bandRuns_.clear();
+        // A band's run blended right after the disc's on the same pixels would wait for the
+        // disc's stores; where the bands cannot meet, the disc goes first whole and the bands after.
+        std::vector<paint_runs::BlendRun>& bandRuns = strokeShaped_ && bandsDisjoint_ ? bandRuns_ : runs_;
+        auto run = [&](std::vector<paint_runs::BlendRun>& to, int32_t y, int32_t x0, int32_t x1) {
+            to.push_back({(height - 1 - y) * stride + x0 * ptrdiff_t(4), uint32_t(x1 - x0 + 1),
+                          paint_runs::weightPair(kKeep, kTake), nullptr});
             changed_ = true;
         };
-        walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t) { run(y, x0, x1); },
-                    [&](int32_t y, int32_t x0, int32_t x1, int32_t) { run(y, x0, x1); });
-        if (paint_runs::blend(init->data(), paint->data(), runs_.data(), runs_.size(), tenths)) return;
+        walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t,
+                        bool band) { run(band ? bandRuns : runs_, y, x0, x1); },
+                    [&](int32_t y, int32_t x0, int32_t x1, int32_t) { run(bandRuns, y, x0, x1); });
+        uint8_t* const work = init->data();
+        if (paint_runs::blend(work, paint->data(), runs_.data(), runs_.size(), tenths)) {
+            paint_runs::blend(work, paint->data(), bandRuns_.data(), bandRuns_.size(), tenths);
+            return;
+        }
         changed_ = false;
     }
     auto blend = [&](int32_t y, int32_t x0, int32_t x1) {
@@ -35,6 +44,6 @@ void DrawClearManager::onClearPass() {
         for (size_t i = 0; i < n; ++i) w[i] = uint8_t((kKeep * w[i] + kTake * p[i]) / (kKeep + kTake));
         changed_ = true;
     };
-    walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t) { blend(y, x0, x1); },
+    walkInOrder([&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t, bool) { blend(y, x0, x1); },
                 [&](int32_t y, int32_t x0, int32_t x1, int32_t) { blend(y, x0, x1); });
 }

@@ -15,5 +15,6 @@ protected:
     void onClearPass();
 
 private:
-    std::vector<paint_runs::BlendRun> runs_;  // kept between steps so that a step allocates nothing
+    // Kept between steps so that a step allocates nothing.
+    std::vector<paint_runs::BlendRun> runs_, bandRuns_;
 };

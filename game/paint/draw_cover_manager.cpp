@@ -17,13 +17,13 @@ void DrawCoverManager::onCoverPass() {
         distancesRadius_ = int32_t(r);
         tablePairs();
     }
-    if (tabled && divisor_.vectorised && paint_runs::wide() && coverRuns()) return;
+    if (tabled && divisor_.vectorised && paint_runs::vectorBits() && coverRuns()) return;
     // Dividing by the radius as a multiplication: exact for every numerator up to 255 r while
     // 255 r r stays below 2^40, far past any brush a picture can hold.
     const bool reciprocal = r <= 65535;
     const uint64_t inverse = ((uint64_t(1) << 40) + uint64_t(r) - 1) / uint64_t(r);
     auto divide = [&](uint64_t n) { return reciprocal ? (n * inverse) >> 40 : n / uint64_t(r); };
-    auto blend = [&](int32_t y, int32_t x0, int32_t x1, int32_t centreX, int32_t centreY) {
+    auto blend = [&](int32_t y, int32_t x0, int32_t x1, int32_t centreX, int32_t centreY, bool) {
         uint8_t* w = row(init, y);
         const uint8_t* p = row(paint, y);
         const int64_t dy = int64_t(y) - centreY, ady = dy < 0 ? -dy : dy;
@@ -42,7 +42,7 @@ void DrawCoverManager::onCoverPass() {
         changed_ = true;
     };
     walkInOrder(blend, [&](int32_t y, int32_t x0, int32_t x1, int32_t centreY) {
-        for (int32_t x = x0; x <= x1; ++x) blend(y, x, x, x, centreY);
+        for (int32_t x = x0; x <= x1; ++x) blend(y, x, x, x, centreY, true);
     });
 }
 
@@ -67,25 +67,35 @@ bool DrawCoverManager::coverRuns() {
     const ptrdiff_t stride = ptrdiff_t(init->stride());
     const int32_t height = init->height();
     runs_.clear();
+    bandRuns_.clear();
+    // A band's run blended right after the disc's on the same pixels would wait for the disc's
+    // stores; where the bands cannot meet, the disc goes first whole and the bands after.
+    std::vector<paint_runs::BlendRun>& bandRuns = strokeShaped_ && bandsDisjoint_ ? bandRuns_ : runs_;
     auto at = [&](int32_t y, int32_t x) { return (height - 1 - y) * stride + x * ptrdiff_t(4); };
     walkInOrder(
-        [&](int32_t y, int32_t x0, int32_t x1, int32_t centreX, int32_t centreY) {
+        [&](int32_t y, int32_t x0, int32_t x1, int32_t centreX, int32_t centreY, bool band) {
             changed_ = true;
             const int64_t dy = int64_t(y) - centreY, ady = dy < 0 ? -dy : dy;
             // Pixels a radius or more from the centre keep their colour.
             const auto lo = int32_t(std::max<int64_t>(x0, centreX - r + 1));
             const auto hi = int32_t(std::min<int64_t>(x1, centreX + r - 1));
             if (ady >= r || lo > hi) return;
-            runs_.push_back({at(y, lo), uint32_t(hi - lo + 1), 0, pairs_.data() + ady * side + r + (lo - centreX)});
+            (band ? bandRuns : runs_)
+                .push_back({at(y, lo), uint32_t(hi - lo + 1), 0, pairs_.data() + ady * side + r + (lo - centreX)});
         },
         [&](int32_t y, int32_t x0, int32_t x1, int32_t centreY) {
             changed_ = true;
             // Each pixel is on its own band's centre column: its distance is the rows between.
             const int64_t dy = int64_t(y) - centreY, d = dy < 0 ? -dy : dy;
             if (d >= r) return;
-            runs_.push_back({at(y, x0), uint32_t(x1 - x0 + 1), paint_runs::weightPair(uint32_t(d), uint32_t(r - d)), nullptr});
+            bandRuns.push_back({at(y, x0), uint32_t(x1 - x0 + 1), paint_runs::weightPair(uint32_t(d), uint32_t(r - d)), nullptr});
         });
-    if (paint_runs::blend(init->data(), getDrawImage()->data(), runs_.data(), runs_.size(), divisor_)) return true;
+    uint8_t* const work = init->data();
+    const uint8_t* const paint = getDrawImage()->data();
+    if (paint_runs::blend(work, paint, runs_.data(), runs_.size(), divisor_)) {
+        paint_runs::blend(work, paint, bandRuns_.data(), bandRuns_.size(), divisor_);
+        return true;
+    }
     changed_ = false;
     return false;
 }

@@ -29,5 +29,5 @@ private:
     int32_t distancesRadius_ = 0;
     paint_runs::Divisor divisor_;       // division by the radius of distances_
     std::vector<uint16_t> pairs_;       // see tablePairs
-    std::vector<paint_runs::BlendRun> runs_;
+    std::vector<paint_runs::BlendRun> runs_, bandRuns_;
 };

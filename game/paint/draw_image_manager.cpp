@@ -63,23 +63,6 @@ void DrawImageManager::refuseOnce(const std::string& why) {
     logLine(why);
 }
 
-bool DrawImageManager::rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int32_t& x1) const {
-    int64_t lo = rect.minX, hi = rect.maxX;
-    if (rect.disc) {
-        const int64_t dy = int64_t(y) - rect.centreY;
-        if (dy <= -getRadius() || dy >= getRadius()) return false;
-        const int64_t half = discHalfWidth(int32_t(dy));
-        lo = std::max(lo, int64_t(rect.centreX) - half);
-        hi = std::min(hi, int64_t(rect.centreX) + half);
-    }
-    lo = std::max<int64_t>(lo, 0);
-    hi = std::min<int64_t>(hi, initImage_->width() - 1);
-    if (lo > hi) return false;
-    x0 = int32_t(lo);
-    x1 = int32_t(hi);
-    return true;
-}
-
 bool DrawImageManager::isStrokeShaped() {
     strokeShaped_ = findStrokeShape();
     return strokeShaped_;
@@ -95,11 +78,13 @@ bool DrawImageManager::findStrokeShape() {
     bandGroups_.clear();
     bandsApart_ = true;
     bandsFalling_ = false;
+    bandsDisjoint_ = true;
     if (rects_.size() == 1) return true;
     const DrawRect& first = rects_[1];
     bandRows_ = first.maxY - first.minY;
     bandCols_ = first.maxX - first.minX;
     int rise = 0, slide = 0;  // the sign of the bands' moves up and along, once one is seen
+    bool risesEveryBand = true;
     for (size_t i = 1; i < rects_.size(); ++i) {
         const DrawRect& band = rects_[i];
         if (band.disc || band.maxX - band.minX != bandCols_ || band.maxY - band.minY != bandRows_) return false;
@@ -113,12 +98,15 @@ bool DrawImageManager::findStrokeShape() {
                 int64_t(before.minX) - band.minX > int64_t(bandCols_) + 1)
                 return false;
             bandsApart_ = bandsApart_ && along != 0;
+            risesEveryBand = risesEveryBand && up != 0;
             rise = up ? up : rise;
             slide = along ? along : slide;
         }
         bands_.push_back(&band);
     }
     bandsFalling_ = rise < 0;
+    // Bands a column wide on columns of their own, or a row high on rows of their own.
+    bandsDisjoint_ = (bandCols_ == 0 && bandsApart_) || (bandRows_ == 0 && risesEveryBand);
     if (bandsFalling_) std::reverse(bands_.begin(), bands_.end());
     for (const DrawRect* band : bands_) bandCorners_.push_back({band->minY, band->minX});
     if (bandCols_ == 0 && bandsApart_) {

@@ -49,7 +49,22 @@ protected:
     bool isPaintable();
     // The columns [x0, x1] of rect in picture row y (y up), clipped to the picture; false when the
     // row holds none of its pixels.
-    bool rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int32_t& x1) const;
+    bool rowSpan(const DrawRect& rect, int32_t y, int32_t& x0, int32_t& x1) const {
+        int64_t lo = rect.minX, hi = rect.maxX;
+        if (rect.disc) {
+            const int64_t dy = int64_t(y) - rect.centreY;
+            if (dy <= -radius_ || dy >= radius_) return false;
+            const int64_t half = discHalfWidth(int32_t(dy));
+            lo = std::max(lo, int64_t(rect.centreX) - half);
+            hi = std::min(hi, int64_t(rect.centreX) + half);
+        }
+        lo = std::max<int64_t>(lo, 0);
+        hi = std::min<int64_t>(hi, initImage_->width() - 1);
+        if (lo > hi) return false;
+        x0 = int32_t(lo);
+        x1 = int32_t(hi);
+        return true;
+    }
     // The rows [y0, y1] of rect inside the picture; false when there are none.
     bool rowRange(const DrawRect& rect, int32_t& y0, int32_t& y1) const {
         y0 = rect.minY > 0 ? rect.minY : 0;
@@ -84,10 +99,11 @@ protected:
         low = bandsBelow_[size_t(std::clamp(int64_t(y) - bandRows_ - bandBase_, int64_t(0), last))];
         high = bandsBelow_[size_t(std::clamp(int64_t(y) + 1 - bandBase_, int64_t(0), last))];
     }
-    // Calls blend(y, x0, x1, centreX, centreY) for each run of pixels of the step's rectangles,
-    // row by row, so that every pixel meets the rectangles that hold it in their order. Bands one
-    // column wide side by side, each pixel on its own band's centre column, with one centre row,
-    // come as one call of columns(y, x0, x1, centreY).
+    // Calls blend(y, x0, x1, centreX, centreY, band) for each run of pixels of the step's
+    // rectangles, row by row, so that every pixel meets the rectangles that hold it in their order;
+    // band is false for the disc of a stroke-shaped step. Bands one column wide side by side, each
+    // pixel on its own band's centre column, with one centre row, come as one call of
+    // columns(y, x0, x1, centreY).
     template <class Blend, class Columns>
     void walkInOrder(Blend&& blend, Columns&& columns);
     // Largest h with h * h <= v, for v >= 0: exact where a float square root would be off by one
@@ -108,6 +124,9 @@ protected:
     bool strokeShaped_ = false;  // what isStrokeShaped last found
     bool bandsFalling_ = false;  // bands_ runs against the order of rects_
     bool bandsApart_ = false;    // no two bands of bands_ start on the same column
+    // No pixel lies in two bands of a stroke-shaped step: then only the disc and one band can
+    // meet at a pixel, and the disc's pixels may all be worked before any band's.
+    bool bandsDisjoint_ = false;
     int32_t bandRows_ = 0, bandCols_ = 0;  // each band's height and width, less one
     // Bands one column wide on columns of their own, split where the centre row changes: in a row
     // each piece of a group the row reaches is one run of columns all at the same distance from
@@ -149,7 +168,7 @@ void DrawImageManager::walkInOrder(Blend&& blend, Columns&& columns) {
         for (const DrawRect& rect : rects_) {
             if (!rowRange(rect, y0, y1)) continue;
             for (int32_t y = y0; y <= y1; ++y)
-                if (rowSpan(rect, y, x0, x1)) blend(y, x0, x1, rect.centreX, rect.centreY);
+                if (rowSpan(rect, y, x0, x1)) blend(y, x0, x1, rect.centreX, rect.centreY, true);
         }
         return;
     }
@@ -169,7 +188,7 @@ void DrawImageManager::walkInOrder(Blend&& blend, Columns&& columns) {
         bandsReaching(y, low, high);
         // The disc comes first among the rectangles.
         if (hasDisc && y >= discY0 && y <= discY1 && rowSpan(disc, y, x0, x1))
-            blend(y, x0, x1, disc.centreX, disc.centreY);
+            blend(y, x0, x1, disc.centreX, disc.centreY, false);
         if (bandCols == 0 && bandsApart_) {
             // Bands one column wide on columns of their own: no pixel of the row meets two.
             for (const BandGroup& group : bandGroups_) {
@@ -186,7 +205,7 @@ void DrawImageManager::walkInOrder(Blend&& blend, Columns&& columns) {
             const DrawRect* band = bands_[bandsFalling_ ? high - 1 - i : low + i];
             x0 = std::max(band->minX, int32_t(0));
             x1 = std::min(band->maxX, width - 1);
-            if (x0 <= x1) blend(y, x0, x1, band->centreX, band->centreY);
+            if (x0 <= x1) blend(y, x0, x1, band->centreX, band->centreY, true);
         }
     }
 }

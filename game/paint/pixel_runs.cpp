@@ -1,5 +1,6 @@
 #include "game/paint/pixel_runs.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -110,22 +111,65 @@ __attribute__((target("avx2"))) void blendWide(uint8_t* work, const uint8_t* pai
     }
 }
 
-bool hasWide() {
+// Sixteen pixels at a time, and the last few of a run under a mask instead of one by one. The
+// weights of four pixels go to each 128-bit quarter, in the order the unpacks leave the channels.
+__attribute__((target("avx512f,avx512bw,bmi2"))) void blendWidest(uint8_t* work, const uint8_t* paint,
+                                                                   const BlendRun* runs, size_t count,
+                                                                   const Divisor& divisor) {
+    const __m512i magic = _mm512_set1_epi16(int16_t(uint16_t(divisor.magic)));
+    const __m128i shift = _mm_cvtsi32_si128(int(divisor.shift));
+    alignas(64) uint16_t lo[32], hi[32];
+    for (int i = 0; i < 32; ++i) {
+        lo[i] = uint16_t(4 * (i / 8) + (i % 8) / 4);
+        hi[i] = uint16_t(lo[i] + 2);
+    }
+    const __m512i spreadLo = _mm512_load_si512(lo), spreadHi = _mm512_load_si512(hi);
+    for (const BlendRun* r = runs; r < runs + count; ++r) {
+        uint8_t* w = work + r->at;
+        const uint8_t* p = paint + r->at;
+        const uint16_t* pairs = r->pairs;
+        const uint32_t n = r->pixels;
+        const __m512i same = _mm512_set1_epi16(int16_t(r->pair));
+        for (uint32_t i = 0; i < n; i += 16) {
+            const uint32_t left = n - i < 16 ? n - i : 16;
+            const __mmask64 bytes = _bzhi_u64(~0ULL, 4 * left);
+            const __m512i wv = _mm512_maskz_loadu_epi8(bytes, w + 4 * i);
+            const __m512i pv = _mm512_maskz_loadu_epi8(bytes, p + 4 * i);
+            __m512i weightsLo = same, weightsHi = same;
+            if (pairs) {
+                const __m512i sixteen = _mm512_maskz_loadu_epi16(__mmask32(_bzhi_u32(~0U, left)), pairs + i);
+                weightsLo = _mm512_permutexvar_epi16(spreadLo, sixteen);
+                weightsHi = _mm512_permutexvar_epi16(spreadHi, sixteen);
+            }
+            const __m512i nLo = _mm512_maddubs_epi16(_mm512_unpacklo_epi8(wv, pv), weightsLo);
+            const __m512i nHi = _mm512_maddubs_epi16(_mm512_unpackhi_epi8(wv, pv), weightsHi);
+            const __m512i qLo = _mm512_srl_epi16(_mm512_mulhi_epu16(nLo, magic), shift);
+            const __m512i qHi = _mm512_srl_epi16(_mm512_mulhi_epu16(nHi, magic), shift);
+            _mm512_mask_storeu_epi8(w + 4 * i, bytes, _mm512_packus_epi16(qLo, qHi));
+        }
+    }
+}
+
+int widestBits() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2"))
+        return 512;
+    return __builtin_cpu_supports("avx2") ? 256 : 0;
 }
 #else
-bool hasWide() { return false; }
+int widestBits() { return 0; }
 #endif
 
-bool& wideOn() {
-    static bool on = hasWide();
-    return on;
+int& bitsOn() {
+    static int bits = widestBits();
+    return bits;
 }
 
 }  // namespace
 
-bool wide() { return wideOn(); }
+int vectorBits() { return bitsOn(); }
+
+void setVectorBits(int bits) { bitsOn() = std::min(bits, widestBits()); }
 
 Divisor divisorFor(uint32_t d) {
     Divisor divisor;
@@ -142,18 +186,18 @@ Divisor divisorFor(uint32_t d) {
     }
     return divisor;
 }
-void setWide(bool on) { wideOn() = on && hasWide(); }
 
 void copy(uint8_t* work, const uint8_t* paint, const Run* runs, size_t count) {
 #ifdef PAINT_RUNS_X86
-    if (wideOn()) return copyWide(work, paint, runs, count);
+    if (bitsOn() >= 256) return copyWide(work, paint, runs, count);
 #endif
     copyPlain(work, paint, runs, count);
 }
 
 bool blend(uint8_t* work, const uint8_t* paint, const BlendRun* runs, size_t count, const Divisor& divisor) {
 #ifdef PAINT_RUNS_X86
-    if (wideOn() && divisor.vectorised) return blendWide(work, paint, runs, count, divisor), true;
+    if (bitsOn() >= 512 && divisor.vectorised) return blendWidest(work, paint, runs, count, divisor), true;
+    if (bitsOn() >= 256 && divisor.vectorised) return blendWide(work, paint, runs, count, divisor), true;
 #endif
     (void)work, (void)paint, (void)runs, (void)count, (void)divisor;
     return false;

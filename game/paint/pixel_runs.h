@@ -49,9 +49,10 @@ Divisor divisorFor(uint32_t d);
 // leaves no vector form to run, and the caller blends in its plain way.
 bool blend(uint8_t* work, const uint8_t* paint, const BlendRun* runs, size_t count, const Divisor& divisor);
 
-// Whether the wide (vector) forms are used where the processor has them; on by default. Off, every
-// run goes through the plain form: the tests hold both to the same pictures.
-bool wide();
-void setWide(bool on);
+// The widest vector registers the runs are worked in, in bits: 512 or 256 where the processor has
+// them, 0 for the plain forms. The widest the processor has by default; the tests narrow it to
+// hold every form to the same pictures.
+int vectorBits();
+void setVectorBits(int bits);  // capped at what the processor has
 
 }  // namespace paint_runs

@@ -94,16 +94,16 @@ struct ReferenceCase {
 
 void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.what; }
 
-// Each case runs with the vector forms of the pixel runs and with the plain ones (the only ones on
-// a processor without them, and the ones the vector forms must match).
-class PaintingAsThePlainRule : public testing::TestWithParam<std::tuple<ReferenceCase, bool>> {
+// Each case runs with each width of vector the pixel runs come in and with the plain forms (the
+// only ones on a processor without vectors); widths the processor lacks run as the widest it has.
+class PaintingAsThePlainRule : public testing::TestWithParam<std::tuple<ReferenceCase, int>> {
 protected:
-    void TearDown() override { paint_runs::setWide(true); }
+    void TearDown() override { paint_runs::setVectorBits(512); }
 };
 
 TEST_P(PaintingAsThePlainRule, GivesThePlainRulesPicturesOverRandomStrokes) {
     const ReferenceCase& c = std::get<0>(GetParam());
-    paint_runs::setWide(std::get<1>(GetParam()));
+    paint_runs::setVectorBits(std::get<1>(GetParam()));
     const std::string bare = writePicture("bare", c.width, c.height, [](int x, int y) {
         return Rgba{uint8_t(7 * x), uint8_t(3 * y), uint8_t(x ^ y), uint8_t(255 - x)};
     });
@@ -166,9 +166,9 @@ const ReferenceCase kReferenceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, PaintingAsThePlainRule,
-                         testing::Combine(testing::ValuesIn(kReferenceCases), testing::Values(true, false)),
+                         testing::Combine(testing::ValuesIn(kReferenceCases), testing::Values(512, 256, 0)),
                          [](const testing::TestParamInfo<PaintingAsThePlainRule::ParamType>& info) {
-                             return std::to_string(info.index / 2) + (std::get<1>(info.param) ? "_wide" : "_plain");
+                             return std::to_string(info.index / 3) + "_" + std::to_string(std::get<1>(info.param)) + "_bits";
                          });
 
 }  // namespace
