@@ -48,24 +48,24 @@ def deep(c):
     return mix(c, "#3a1f3c", 0.4)
 
 
-# ---- twelve of each kind, easy to tell apart at a glance and from her own look, which number 0
-# of every layer is: the first colour of a list must show when it is painted -------------------
+# ---- twelve of each kind, easy to tell apart at a glance; number 1 of the brows, the liner and
+# the lips is her own natural look, which the other screens show ------------------------------
 LENSES = [svg.EYE, ("#e6b27a", "#8a5a2b", "#4a2c14"), ("#9ad8ff", "#2f8fe0", "#154a86"),
           ("#a8eb9a", "#3aa655", "#1c5a2c"), ("#e0e4ee", "#8a93a8", "#3d4456"), ("#ffc2e0", "#f0609e", "#8c1f52"),
           ("#ffe38a", "#e0a21c", "#7a4f06"), ("#a6f2ea", "#20b0a4", "#0b5a55"), ("#ffb0a8", "#e0393a", "#7a1216"),
           ("#c4c0ff", "#5c55e0", "#231e7a"), ("#ffd6f0", "#c05ad6", "#3a1f6e"), ("#9fb8ff", "#23306e", "#0e1436")]
-BROWS = ["#b0703c", "#3a2418", "#8a553e", "#c0603a", "#d9b070", "#2c2430", "#9aa0ad", "#ff6fae", "#8a5ad6",
+BROWS = ["#623826", "#3a2418", "#8a553e", "#c0603a", "#d9b070", "#2c2430", "#9aa0ad", "#ff6fae", "#8a5ad6",
          "#3f8fe0", "#3aa655", "#ff9a2e"]
 SHADOWS = ["#ff9ec7", "#c9a8f5", "#8fd3ff", "#8fe3c2", "#ffd966", "#ffa36b", "#e8405a", "#a0673f", "#c0c8d8",
            "#8a3fd1", "#2f6fd6", "#3aa655"]
-LINERS = ["#5b3b8c", "#2c2430", "#7a4a2a", "#1f3a8a", "#2f8fe0", "#20b0a4", "#3aa655", "#8a3fd1", "#ff3fa4",
+LINERS = [OUTLINE, "#2c2430", "#7a4a2a", "#1f3a8a", "#2f8fe0", "#20b0a4", "#3aa655", "#8a3fd1", "#ff3fa4",
           "#e0393a", "#e0a21c", "#ffffff"]
 BLUSHES = [svg.BLUSH, "#ff5f86", "#ff7a59", "#ffb36b", "#e8405a", "#ffd966", "#c9a8f5", "#a05ad6", "#ff3fa4",
            "#8fd3ff", "#8fe3c2", "#c4825e"]
-LIPS = ["#f0507a", "#e8283c", "#ff3fa4", "#ff7a59", "#b5123a", "#ff9a2e", "#8a3fd1", "#ffb3cc", "#7a2150",
+LIPS = ["#ff7aa2", "#e8283c", "#ff3fa4", "#ff7a59", "#b5123a", "#ff9a2e", "#8a3fd1", "#ffb3cc", "#7a2150",
         "#d9a08a", "#3f7ff0", "#e0b23a"]
 # Lashes: colour, how many on each eye, how long the longest.
-LASHES = [("#4a2c3a", 4, 10), ("#4a2c3a", 5, 10), ("#2c2430", 6, 13), ("#2c2430", 8, 16), ("#7a4a2a", 6, 12),
+LASHES = [("#4a2c3a", 3, 7), ("#4a2c3a", 5, 10), ("#2c2430", 6, 13), ("#2c2430", 8, 16), ("#7a4a2a", 6, 12),
           ("#2f6fd6", 6, 12), ("#8a3fd1", 6, 12), ("#ff3fa4", 6, 12), ("#3aa655", 6, 12), ("#e0a21c", 6, 12),
           ("#e0393a", 6, 12), ("rainbow", 7, 14)]
 RAINBOW = ["#e8405a", "#ff9a2e", "#ffd966", "#3aa655", "#2f8fe0", "#5c55e0", "#c05ad6"]
@@ -97,9 +97,9 @@ def lens(n):
 
 
 def brows(n):
-    if n == 0:
-        return "".join(svg.path(girl.brow_line(x, m), "none", svg.HAIR[2], 4) for x, m in EYES)
     c = BROWS[n - 1]
+    if n == 1:
+        return "".join(svg.path(girl.brow_line(x, m), "none", c, 4) for x, m in EYES)
     return "".join(svg.path(girl.brow_line(x, m), "none", deep(c), 8) + svg.path(girl.brow_line(x, m), "none", c, 5.5)
                    for x, m in EYES)
 
@@ -119,9 +119,9 @@ def winged(x, mirror):
 
 
 def liner(n):
-    if n == 0:
-        return "".join(svg.path(girl.lash_line(x, m), "none", OUTLINE, 6) for x, m in EYES)
     c = LINERS[n - 1]
+    if n == 1:
+        return "".join(svg.path(girl.lash_line(x, m), "none", c, 6) for x, m in EYES)
     return "".join(svg.path(winged(x, m), "none", OUTLINE, 9.5, 'opacity="0.55"') + svg.path(winged(x, m), "none", c, 7)
                    for x, m in EYES)
 
@@ -170,10 +170,9 @@ FULL_LIPS = "M -24,72 Q -13,62 0,68 Q 13,62 24,72 Q 12,92 0,92 Q -12,92 -24,72 Z
 
 
 def lips(n):
-    if n == 0:
-        return (svg.path(girl.SMILE, girl.Look().lips, OUTLINE, 3)
-                + svg.ellipse(-6, 74, 5, 2, WHITE, extra='opacity="0.6"'))
     c = LIPS[n - 1]
+    if n == 1:
+        return (svg.path(girl.SMILE, c, OUTLINE, 3) + svg.ellipse(-6, 74, 5, 2, WHITE, extra='opacity="0.6"'))
     defs, fill = svg.vgrad(light(c), deep(c), c)
     return (defs + svg.path(FULL_LIPS, fill, OUTLINE, 3) + svg.path("M -20,73 Q 0,78 20,73", "none", deep(c), 2.5)
             + svg.ellipse(-9, 83, 6, 2.5, WHITE, extra='opacity="0.65"') + svg.sparkle(10, 84, 2.5, WHITE, 0.8))
@@ -188,11 +187,12 @@ def cut(rect, drawing):
 pack.picture(ST + "face.png", doc(FACE_BOX, FACE_BOX, at(FACE_BOX / 2, FACE_BOX / 2, bare_face(), scale=HEAD_SCALE)))
 for n in range(1, 13):
     pack.picture(f"{ST}yanzhu{n}.png", cut(LENS, lens(n)))
-PAINTS = {  # kind: drawing of number n; number 0 is the layer's bare picture
-    "meimao": brows, "yanxian": liner, "kouhong": lips, "yanying": eye_shadow, "saihong": blush, "jiemao": lashes,
+PAINTS = {  # kind: (first number, drawing of number n); the first is the layer's bare picture
+    "meimao": (1, brows), "yanxian": (1, liner), "kouhong": (1, lips),
+    "yanying": (0, eye_shadow), "saihong": (0, blush), "jiemao": (0, lashes),
 }
-for kind, draw in PAINTS.items():
-    for n in range(13):
+for kind, (first, draw) in PAINTS.items():
+    for n in range(first, 13):
         pack.picture(f"{ST}{kind}{n}.png", cut(LAYERS[kind], draw(n)))
 
 # Her hair around the close-up, drawn from the same head: the long hair behind, the bangs and a
@@ -289,6 +289,13 @@ def icon_frame(*item):
                svg.ellipse(c - 16, c - 24, 12, 5, WHITE, extra='opacity="0.6" transform="rotate(-25 %g %g)"' % (c - 16, c - 24)))
 
 
+# Number 1 of the lenses, brows, liner and lips is her own look, the one she has before any
+# makeup (and the one the clear icon gives back): its icon wears a small heart, so a child sees it
+# is "as she is" and not a colour that does nothing.
+def own_look_mark(n):
+    return svg.heart(21, 21, 15, "pink") if n == 1 else ""
+
+
 def lens_icon(n):
     eyes = LENSES[n - 1]
     defs, fill = svg.vgrad(eyes[2], eyes[0], eyes[1])
@@ -296,14 +303,14 @@ def lens_icon(n):
              svg.circle(-9, -9, 8, WHITE), svg.circle(9, 11, 4, WHITE, extra='opacity="0.9"')]
     if n >= 11:
         parts.append(svg.star(8, 10, 7, "yellow", outline=False))
-    return icon_frame(*parts)
+    return icon_frame(*parts, own_look_mark(n))
 
 
 def brow_icon(n):
     c = BROWS[n - 1]
     d = "M -26,8 Q -2,-20 26,-6"
     return icon_frame(svg.path(d, "none", OUTLINE, 16), svg.path(d, "none", c, 11),
-                      svg.path("M -14,-4 Q 0,-14 14,-8", "none", WHITE, 3, 'opacity="0.45"'))
+                      svg.path("M -14,-4 Q 0,-14 14,-8", "none", WHITE, 3, 'opacity="0.45"'), own_look_mark(n))
 
 
 def pan_icon(c, shimmer):
@@ -317,7 +324,7 @@ def pan_icon(c, shimmer):
 def liner_icon(n):
     c = LINERS[n - 1]
     d = "M -26,6 Q -2,-10 22,-4 L 30,-16"
-    return icon_frame(svg.path(d, "none", OUTLINE, 14), svg.path(d, "none", c, 9))
+    return icon_frame(svg.path(d, "none", OUTLINE, 14), svg.path(d, "none", c, 9), own_look_mark(n))
 
 
 def blush_icon(n):
@@ -331,7 +338,8 @@ def lips_icon(n):
     c = LIPS[n - 1]
     defs, fill = svg.vgrad(light(c), deep(c), c)
     return icon_frame(defs, at(0, -116, svg.path(FULL_LIPS, fill, OUTLINE, 3),
-                               svg.ellipse(-9, 83, 6, 2.5, WHITE, extra='opacity="0.65"'), scale=1.45))
+                               svg.ellipse(-9, 83, 6, 2.5, WHITE, extra='opacity="0.65"'), scale=1.45),
+                      own_look_mark(n))
 
 
 def lash_icon(n):

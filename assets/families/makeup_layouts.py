@@ -15,7 +15,7 @@ pack.layout(C + "4_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
 
 # ---- the face: the bare face, then each layer in the order they cover each other ---------------
 FX, FY = FACE_CENTRE
-BARE = {"meimao": 0, "yanxian": 0, "kouhong": 0, "yanying": 0, "saihong": 0, "jiemao": 0}
+BARE = {"meimao": 1, "yanxian": 1, "kouhong": 1, "yanying": 0, "saihong": 0, "jiemao": 0}
 STACK = ["saihong", "yanying", "yanjing", "yanxian", "jiemao", "meimao", "kouhong"]
 assert set(STACK) == set(LAYERS) | {"yanjing"}
 

@@ -30,9 +30,7 @@ struct MakeUpKind {
     int32_t (DataManager::*get)() const;
     void (DataManager::*set)(int32_t);
     std::string_view layer;        // the sprite child of "face" it paints; empty for the lenses
-    // What that layer shows before any painting: number 0 of its pictures, her own look, for
-    // every kind, so that even the first colour of the list shows when it is painted.
-    std::string_view barePicture;
+    std::string_view barePicture;  // what that layer shows before any painting
     std::string_view tipPrefix;    // the tool's tip in the chosen colour: prefix, number, ".png"
 };
 
@@ -47,15 +45,15 @@ inline constexpr MakeUpKind kMakeUpKinds[] = {
     {MAKEUP_YANJING, {"yanjing", {}}, "4/ui/tongkong_ui", "icon_makeup_yanjing", &DataManager::getDressYanJing,
      &DataManager::setDressYanJing, {}, {}, {}},
     {MAKEUP_MEIMAO, {"meimao", {}}, "4/ui/meibi_ui", "icon_makeup_meimao", &DataManager::getMeiMao,
-     &DataManager::setMeiMao, "meimao", "4/st/meimao0.png", "4/shiyong/meibise"},
+     &DataManager::setMeiMao, "meimao", "4/st/meimao1.png", "4/shiyong/meibise"},
     {MAKEUP_YANYING, {"yanying", "yanyingping"}, "4/ui/yanying_ui", "icon_makeup_yanying", &DataManager::getYanYing,
      &DataManager::setYanYing, "yanying", "4/st/yanying0.png", "4/shiyong/yanyingse"},
     {MAKEUP_YANXIAN, {"yanxian", "yanxianping"}, "4/ui/yanxian_ui", "icon_makeup_yanxian", &DataManager::getYanXian,
-     &DataManager::setYanXian, "yanxian", "4/st/yanxian0.png", "4/shiyong/yanxianse"},
+     &DataManager::setYanXian, "yanxian", "4/st/yanxian1.png", "4/shiyong/yanxianse"},
     {MAKEUP_SAIHONG, {"saihong", "saihongping"}, "4/ui/saihong_ui", "icon_makeup_saihong", &DataManager::getSaiHong,
      &DataManager::setSaiHong, "saihong", "4/st/saihong0.png", "4/shiyong/saihongse"},
     {MAKEUP_KOUHONG, {"kouhong", {}}, "4/ui/kouhong_ui", "icon_makeup_kouhong", &DataManager::getKouHong,
-     &DataManager::setKouHong, "kouhong", "4/st/kouhong0.png", "4/shiyong/kouhongse"},
+     &DataManager::setKouHong, "kouhong", "4/st/kouhong1.png", "4/shiyong/kouhongse"},
     {MAKEUP_JIEMAO, {"jiemao", "jiemaoping"}, "4/ui/jiemao_ui", "icon_makeup_jiemao", &DataManager::getJieMao,
      &DataManager::setJieMao, "jiemao", "4/st/jiemao0.png", "4/shiyong/jiemaose"},
 };

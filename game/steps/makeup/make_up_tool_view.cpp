@@ -45,8 +45,8 @@ constexpr PaintTool kPaintTools[] = {
 constexpr std::string_view kLiftedOnTap[] = {"meimao", "jiemao", "yanxian", "yanying", "kouhong"};
 
 // The working pictures forgotten when the tray leaves, in this order.
-constexpr std::string_view kBarePictures[] = {"4/st/jiemao0.png", "4/st/kouhong0.png", "4/st/meimao0.png",
-                                              "4/st/saihong0.png", "4/st/yanxian0.png", "4/st/yanying0.png"};
+constexpr std::string_view kBarePictures[] = {"4/st/jiemao0.png", "4/st/kouhong1.png", "4/st/meimao1.png",
+                                              "4/st/saihong0.png", "4/st/yanxian1.png", "4/st/yanying0.png"};
 
 const PaintTool* paintToolStartedBy(std::string_view name) {
     for (const PaintTool& tool : kPaintTools)

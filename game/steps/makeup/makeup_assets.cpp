@@ -31,9 +31,9 @@ constexpr ContractRow kMakeup[] = {
     layoutNode("4_ui.csb", "tool/tool3/saihong/tou", NodeType::Sprite, "the blush brush and its tuft"),
     layoutNode("4_ui.csb", "tool/tool3/saihongping", NodeType::Any, "the blush compact, which lifts the brush"),
 
-    picture("4/st/meimao{}.png", "the brows in colour N, over the brow layer; 0 is her own").numbered(0, 12),
-    picture("4/st/yanxian{}.png", "the liner in colour N, over the liner layer; 0 is her own").numbered(0, 12),
-    picture("4/st/kouhong{}.png", "the lips in colour N, over the lip layer; 0 is her own").numbered(0, 12),
+    picture("4/st/meimao{}.png", "the brows in colour N, over the brow layer; 1 is her own").numbered(1, 12),
+    picture("4/st/yanxian{}.png", "the liner in colour N, over the liner layer; 1 is her own").numbered(1, 12),
+    picture("4/st/kouhong{}.png", "the lips in colour N, over the lip layer; 1 is her own").numbered(1, 12),
     picture("4/st/yanying{}.png", "the eye shadow in colour N; 0 is none").numbered(0, 12),
     picture("4/st/saihong{}.png", "the blush in colour N; 0 is none").numbered(0, 12),
     picture("4/st/jiemao{}.png", "the lashes of style N; 0 is none").numbered(0, 12),

@@ -145,14 +145,14 @@ TEST_F(MakeupTest, TheClearIconTakesTheKindOffHerFace) {
     const PaintTool* pencil = MakeUpToolView::paintToolDraggedAs("meimao");
     paintAt(*pencil, layer("meimao"), {48, 28});
     release();
-    ASSERT_NE(layer("meimao")->texture(), picture("4/st/meimao0.png")) << "nothing was painted";
+    ASSERT_NE(layer("meimao")->texture(), picture("4/st/meimao1.png")) << "nothing was painted";
     game->wait(0.5);
 
     tapTool(1, "meimao");
     pick(0);
     EXPECT_EQ(DataManager::getInstance()->getMeiMao(), 1);
-    EXPECT_EQ(layer("meimao")->texture(), picture("4/st/meimao0.png"));
-    EXPECT_EQ(workingPixel("4/st/meimao0.png", {48, 28}), filePixel("4/st/meimao0.png", {48, 28}))
+    EXPECT_EQ(layer("meimao")->texture(), picture("4/st/meimao1.png"));
+    EXPECT_EQ(workingPixel("4/st/meimao1.png", {48, 28}), filePixel("4/st/meimao1.png", {48, 28}))
         << "the brow layer's working picture still holds the painting";
     auto* tip = dynamic_cast<engine::Sprite*>(tool("tool1", "meimao")->childByName("tou"));
     EXPECT_EQ(tip->texture(), picture("4/shiyong/meibise1.png"));

@@ -72,17 +72,21 @@ TEST_F(MakeupTest, EachToolPaintsItsOwnLayerWithItsBrush) {
     }
 }
 
-// Her own look is each layer's bare picture; every colour of the list, the first one included, must
-// change her face where it is painted, or choosing it seems to do nothing.
-TEST_F(MakeupTest, EveryColourOfEveryKindShowsOverHerOwnLook) {
+// Each layer's bare picture is her own look; number 1 of the brows, the liner and the lips is that
+// look itself (the clear icon gives it back). Every other colour of a list must change her face
+// where it is painted, or choosing it seems to do nothing.
+TEST_F(MakeupTest, EveryColourButHerOwnLookShowsWhereItIsPainted) {
     enterMakeup();
     const int kSkin[] = {255, 220, 200};
     for (const MakeUpKind& row : kMakeUpKinds) {
         if (row.layer.empty()) continue;  // the lenses are a piece, not a painted layer
-        engine::Image* bare = DrawManager::getInstance()->getDrawImageIcon(std::string(row.barePicture));
-        ASSERT_FALSE(bare->empty()) << row.barePicture;
+        const std::string barePicture(row.barePicture);
+        engine::Image* bare = DrawManager::getInstance()->getDrawImageIcon(barePicture);
+        ASSERT_FALSE(bare->empty()) << barePicture;
+        const std::string prefix = "4/st/" + std::string(row.layer);
         for (int32_t n = 1; n <= kMakeUpItems; ++n) {
-            const std::string paint = makeUpPicture(std::string(row.barePicture).substr(0, row.barePicture.size() - 5), n);
+            const std::string paint = makeUpPicture(prefix, n);
+            if (paint == barePicture) continue;  // her own look
             engine::Image* colour = DrawManager::getInstance()->getDrawImageIcon(paint);
             ASSERT_EQ(colour->width(), bare->width()) << paint;
             ASSERT_EQ(colour->height(), bare->height()) << paint;
@@ -143,7 +147,7 @@ TEST_F(MakeupTest, ABrushOverlappingTheLayerFromOutsidePaintsTheOverlapSilently)
     Vec2 inside{-1, -1};
     for (int y = int(top) - 1; y >= int(top) - 10 && inside.x < 0; --y)
         for (int x = 20; x < 90 && inside.x < 0; ++x)
-            if (workingPixel("4/st/kouhong0.png", {float(x), float(y)}) != filePixel("4/st/kouhong7.png", {float(x), float(y)}))
+            if (workingPixel("4/st/kouhong1.png", {float(x), float(y)}) != filePixel("4/st/kouhong7.png", {float(x), float(y)}))
                 inside = {float(x), float(y)};
     ASSERT_GE(inside.x, 0) << "lipstick 7 reaches no pixel near the top of the layer";
     const float above = top + 15;  // the tip 15 above the layer's top edge, the brush reaching 10 rows in
@@ -151,7 +155,7 @@ TEST_F(MakeupTest, ABrushOverlappingTheLayerFromOutsidePaintsTheOverlapSilently)
     engine::RecordingAudio::installed()->clearRecords();
     paintAt(paintTool("kouhong"), lips, {inside.x - 4, above});
     paintAt(paintTool("kouhong"), lips, {inside.x, above});
-    EXPECT_EQ(workingPixel("4/st/kouhong0.png", inside), filePixel("4/st/kouhong7.png", inside));
+    EXPECT_EQ(workingPixel("4/st/kouhong1.png", inside), filePixel("4/st/kouhong7.png", inside));
     EXPECT_EQ(played("shua.mp3"), 0);
     paintAt(paintTool("kouhong"), lips, {56, 30});
     EXPECT_EQ(played("shua.mp3"), 1) << "the brush on her lips is silent";
@@ -179,9 +183,9 @@ TEST_F(MakeupTest, AStrokeBeginsAtTheTipNotAtTheFinger) {
     release();
 
     // Every pixel changed lies under the brush at the tip; none on the way to the finger.
-    engine::Image* working = DrawManager::getInstance()->getInitImageIcon("4/st/kouhong0.png");
+    engine::Image* working = DrawManager::getInstance()->getInitImageIcon("4/st/kouhong1.png");
     engine::Ref<engine::Image> bare = engine::Image::create(1, 1);
-    ASSERT_TRUE(bare->reload("4/st/kouhong0.png"));
+    ASSERT_TRUE(bare->reload("4/st/kouhong1.png"));
     int near = 0, far = 0;
     for (int y = 0; y < working->height(); ++y)
         for (int x = 0; x < working->width(); ++x) {
@@ -223,8 +227,8 @@ TEST_F(MakeupTest, EnteredAgainTheScreenShowsTheLayoutsFaceWithTheChosenTips) {
     release();
     leaveToMap();
     enterFromMap();
-    EXPECT_EQ(layer("meimao")->texture(), picture("4/st/meimao0.png"));
-    EXPECT_EQ(workingPixel("4/st/meimao0.png", {48, 28}), filePixel("4/st/meimao0.png", {48, 28}));
+    EXPECT_EQ(layer("meimao")->texture(), picture("4/st/meimao1.png"));
+    EXPECT_EQ(workingPixel("4/st/meimao1.png", {48, 28}), filePixel("4/st/meimao1.png", {48, 28}));
     auto* tip = dynamic_cast<Sprite*>(tool("tool1", "meimao")->childByName("tou"));
     EXPECT_EQ(tip->texture(), picture("4/shiyong/meibise7.png"));
     EXPECT_EQ(DataManager::getInstance()->getMeiMao(), 7);
