@@ -1,6 +1,7 @@
 // One screenshot of the home screen at 1080 x 2340 (drawn, read back and written as PNG) against
-// libpng writing the same pixels with its defaults. Beside it, each row filter and compression
-// level libpng offers, with the size it writes: the measurement the engine's fixed choice rests on.
+// libpng writing the same pixels with its defaults. Beside it, the engine's writer with each row
+// filter and deflate level it offers, with the size written: the measurement its fixed choice
+// rests on (check the other screens too: `spotlight tour` writes them all).
 //
 // Needs the built pack: SPOTLIGHT_PACK=build/pack bench/bench_screenshot
 
@@ -15,6 +16,7 @@
 #include "apps/spotlight/automation/harness.h"
 #include "bench/ratio.h"
 #include "engine/media/image.h"
+#include "engine/media/png_writer.h"
 #include "engine/render/frame_renderer.h"
 
 namespace {
@@ -48,8 +50,8 @@ std::string outPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("bench_screenshot_" + name + ".png")).string();
 }
 
-// libpng as it comes, or with one filter and level; returns the bytes written.
-long writeWithLibpng(const engine::Image& image, const std::string& path, int filter, int level, int strategy = -1) {
+// libpng as it comes; returns the bytes written.
+long writeWithLibpng(const engine::Image& image, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return -1;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -60,9 +62,6 @@ long writeWithLibpng(const engine::Image& image, const std::string& path, int fi
         return -1;
     }
     png_init_io(png, file);
-    if (filter >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
-    if (level >= 0) png_set_compression_level(png, level);
-    if (strategy >= 0) png_set_compression_strategy(png, strategy);
     png_set_IHDR(png, info, uint32_t(image.width()), uint32_t(image.height()), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -85,39 +84,30 @@ void LibpngDefaults(benchmark::State& state) {
     const engine::Image& image = screen();
     const std::string path = outPath("libpng");
     long size = 0;
-    bench::timed(state, "libpng defaults", [&] { size = writeWithLibpng(image, path, -1, -1); });
+    bench::timed(state, "libpng defaults", [&] { size = writeWithLibpng(image, path); });
     state.counters["KB"] = double(size) / 1e3;
 }
 
-struct Choice {
-    const char* name;
-    int filter;
-};
-constexpr Choice kFilters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},   {"up", PNG_FILTER_UP},
-                               {"avg", PNG_FILTER_AVG},   {"paeth", PNG_FILTER_PAETH}, {"all", PNG_ALL_FILTERS}};
-
+// The writer alone, with a row filter (0 none, 2 up) and a deflate level.
 void FilterAndLevel(benchmark::State& state) {
     const engine::Image& image = screen();
-    const Choice& choice = kFilters[state.range(0)];
-    const int level = int(state.range(1));
-    const int strategy = int(state.range(2));
-    const std::string name = std::string(choice.name) + " " + std::to_string(level) + " s" + std::to_string(strategy);
+    const engine::PngEncoding encoding{uint8_t(state.range(0)), int(state.range(1))};
+    const std::string name = std::string(encoding.filter ? "up" : "none") + " " + std::to_string(encoding.level);
     const std::string path = outPath("choice");
-    long size = 0;
-    bench::timed(state, name, [&] { size = writeWithLibpng(image, path, choice.filter, level, strategy); });
+    std::string error;
+    bench::timed(state, name, [&] { engine::writePng(path, image.data(), image.width(), image.height(), error, encoding); });
     state.SetLabel(name);
-    state.counters["KB"] = double(size) / 1e3;
+    state.counters["KB"] = double(std::filesystem::file_size(path)) / 1e3;
 }
 
 void choices(benchmark::internal::Benchmark* b) {
-    for (int f = 0; f < int(std::size(kFilters)); ++f)
-        for (int level : {1, 2, 3, 6})
-            for (int strategy : {-1, 0, 3}) b->Args({f, level, strategy});
+    for (int filter : {0, 2})
+        for (int level : {1, 2, 4, 5, 6, 7, 9}) b->Args({filter, level});
 }
 
 BENCHMARK(LibpngDefaults)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(Screenshot)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(FilterAndLevel)->Apply(choices)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(FilterAndLevel)->Apply(choices)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/media/png_writer.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
@@ -67,26 +68,64 @@ struct EncodeCase {
 
 void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.what; }
 
-class EncodeTest : public ImageTest, public ::testing::WithParamInterface<EncodeCase> {};
+class EncodeTest : public ImageTest, public ::testing::WithParamInterface<EncodeCase> {
+protected:
+    Ref<Image> picture() const {
+        const EncodeCase& c = GetParam();
+        Ref<Image> image = Image::create(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const uint32_t v = c.pixel(x, y);
+                uint8_t* p = image->pixel(x, y);
+                p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = uint8_t(v);
+            }
+        return image;
+    }
+    // Read back both ways a picture comes in: with every check (as from the network), and as a
+    // pack picture, decoded on first use without zlib's checksum.
+    void expectReadsBack(const Image& image, const std::string& name) {
+        auto bytes = readAll((pack_ / name).string());
+        Ref<Image> checked = Image::fromMemory(bytes.data(), bytes.size(), name);
+        Ref<Image> packed = Image::fromFile(name);
+        for (Image* back : {checked.get(), packed.get()}) {
+            ASSERT_TRUE(back);
+            ASSERT_EQ(back->width(), image.width());
+            ASSERT_EQ(back->height(), image.height());
+            EXPECT_EQ(std::memcmp(back->data(), image.data(), image.byteSize()), 0);
+        }
+    }
+};
 
 // Whatever the encoder does to rows (filters that subtract the row above, strips compressed
-// apart), the file reads back to exactly the pixels it was given.
+// apart and joined into one stream), the file reads back to exactly the pixels it was given.
 TEST_P(EncodeTest, TheWrittenFileReadsBackToTheSamePixels) {
-    const EncodeCase& c = GetParam();
-    Ref<Image> image = Image::create(c.width, c.height);
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x) {
-            const uint32_t v = c.pixel(x, y);
-            uint8_t* p = image->pixel(x, y);
-            p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = uint8_t(v);
+    Ref<Image> image = picture();
+    ASSERT_TRUE(image->savePng((pack_ / "encoded.png").string()));
+    expectReadsBack(*image, "encoded.png");
+}
+
+// The settings the bench compares: every filter and level it offers makes a file that reads back.
+TEST_P(EncodeTest, EveryOfferedFilterAndLevelReadsBack) {
+    Ref<Image> image = picture();
+    for (uint8_t filter : {0, 2})
+        for (int level : {1, 4, 6, 9, 12}) {
+            SCOPED_TRACE(::testing::Message() << "filter " << int(filter) << " level " << level);
+            const std::string name = "encoded_" + std::to_string(filter) + "_" + std::to_string(level) + ".png";
+            std::string error;
+            ASSERT_TRUE(writePng((pack_ / name).string(), image->data(), image->width(), image->height(), error,
+                                 {filter, level}))
+                << error;
+            expectReadsBack(*image, name);
         }
-    const std::string path = (pack_ / "encoded.png").string();
-    ASSERT_TRUE(image->savePng(path));
-    auto bytes = readAll(path);
-    Ref<Image> back = Image::fromMemory(bytes.data(), bytes.size(), "encoded.png");
-    ASSERT_EQ(back->width(), c.width);
-    ASSERT_EQ(back->height(), c.height);
-    EXPECT_EQ(std::memcmp(back->data(), image->data(), image->byteSize()), 0);
+}
+
+TEST_F(ImageTest, AnEncodingNotOfferedIsRefused) {
+    Ref<Image> image = Image::create(4, 4);
+    for (PngEncoding encoding : {PngEncoding{1, 6}, PngEncoding{4, 6}, PngEncoding{0, 0}, PngEncoding{0, 13}}) {
+        std::string error;
+        EXPECT_FALSE(writePng((pack_ / "refused.png").string(), image->data(), 4, 4, error, encoding));
+        EXPECT_EQ(error, "unsupported encoding");
+    }
 }
 
 uint32_t noise(int x, int y) {
@@ -94,13 +133,18 @@ uint32_t noise(int x, int y) {
     return v ^ (v >> 13) * 1274126177u;
 }
 
+// Tall cases cross many strips: each strip's stream ends on a different bit of its last byte,
+// and noise makes the compressor fall back to stored blocks.
 const EncodeCase kEncodeCases[] = {
     {"noise over every byte value", 333, 97, noise},
+    {"noise over many strips", 211, 1100, noise},
     {"one flat colour", 640, 300, [](int, int) { return 0x30A0F0FFu; }},
     {"rows repeating in bands", 129, 400, [](int x, int y) { return noise(x, y / 37); }},
+    {"flat bands with noisy rows between", 300, 1500, [](int x, int y) { return y % 97 < 3 ? noise(x, y) : 0xF0C0D0FFu - uint32_t(y / 97); }},
     {"soft gradients with alpha", 1080, 64, [](int x, int y) { return uint32_t(x / 5) << 24 | uint32_t(y * 4) << 16 | 0x8000u | uint32_t(x % 256); }},
     {"a single column", 1, 777, [](int, int y) { return noise(0, y); }},
     {"a single row", 2049, 1, [](int x, int) { return noise(x, 0); }},
+    {"exactly two strips", 50, 256, [](int x, int y) { return noise(x / 7, y / 5); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EncodeTest, ::testing::ValuesIn(kEncodeCases));
