@@ -149,10 +149,32 @@ std::vector<std::string> FontChain::filesFor(const std::string& font) {
     return files;
 }
 
-std::vector<TTF_Font*> FontChain::fontsFor(const std::vector<std::string>& files, int size, int outline) {
-    std::vector<TTF_Font*> fonts;
-    for (const std::string& file : files) fonts.push_back(open(file, size, outline));
-    return fonts;
+FontChain::Fonts::Fonts(FontChain& chain, std::vector<std::string> files, int size, int outline)
+    : chain_(chain), files_(std::move(files)), size_(size), outline_(outline), fonts_(files_.size()),
+      opened_(files_.size()) {}
+
+TTF_Font* FontChain::Fonts::operator[](size_t i) {
+    if (!opened_[i]) {
+        fonts_[i] = chain_.open(files_[i], size_, outline_);
+        opened_[i] = true;
+    }
+    return fonts_[i];
+}
+
+int FontChain::Fonts::firstReadable() {
+    for (size_t i = 0; i < count(); ++i)
+        if ((*this)[i]) return int(i);
+    return -1;
+}
+
+int FontChain::Fonts::providing(uint32_t cp) {
+    for (size_t i = 0; i < count(); ++i)
+        if (TTF_Font* f = (*this)[i]; f && TTF_GlyphIsProvided32(f, cp)) return int(i);
+    return -1;
+}
+
+FontChain::Fonts FontChain::fontsFor(const std::string& font, int size, int outline) {
+    return Fonts(*this, filesFor(font), size, outline);
 }
 
 int FontChain::measure(TTF_Font* font, const TextRun& run) {
@@ -165,16 +187,14 @@ int FontChain::measure(TTF_Font* font, const TextRun& run) {
 }
 
 bool FontChain::shows(const std::string& utf8, const std::string& font) {
-    std::vector<TTF_Font*> fonts = fontsFor(filesFor(font), 24, 0);
-    bool any = false;
-    for (TTF_Font* f : fonts) any = any || f;
+    Fonts fonts = fontsFor(font, 24, 0);
+    if (fonts.firstReadable() < 0) return false;
     for (size_t i = 0; i < utf8.size();) {
         uint32_t cp = nextCodepoint(utf8, i);
         if (cp == '\n' || cp == ' ' || cp == 0x200B) continue;  // the zero-width space is never drawn
-        bool found = std::any_of(fonts.begin(), fonts.end(), [cp](TTF_Font* f) { return f && TTF_GlyphIsProvided32(f, cp); });
-        if (!found) return false;
+        if (fonts.providing(cp) < 0) return false;
     }
-    return any;
+    return true;
 }
 
 namespace {
@@ -184,16 +204,13 @@ int pixelSize(float size) { return std::clamp(int(std::lround(size)), 1, 512); }
 }  // namespace
 
 TextLayout FontChain::layout(const std::string& utf8, const TextStyle& style) {
-    std::vector<TTF_Font*> fonts = fontsFor(filesFor(style.font), pixelSize(style.size), 0);
-    int fallback = -1;
-    for (size_t i = 0; i < fonts.size() && fallback < 0; ++i)
-        if (fonts[i]) fallback = int(i);
+    Fonts fonts = fontsFor(style.font, pixelSize(style.size), 0);
+    const int fallback = fonts.firstReadable();
     if (fallback < 0) return {};
     TextMeasure m;
     m.fontFor = [&](uint32_t cp) {
-        for (size_t i = 0; i < fonts.size(); ++i)
-            if (fonts[i] && TTF_GlyphIsProvided32(fonts[i], cp)) return int(i);
-        return fallback;
+        const int i = fonts.providing(cp);
+        return i < 0 ? fallback : i;
     };
     m.provides = [&](int font, uint32_t cp) { return fonts[size_t(font)] && TTF_GlyphIsProvided32(fonts[size_t(font)], cp); };
     m.width = [&](const TextRun& run) { return measure(fonts[size_t(run.font)], run); };
@@ -211,25 +228,43 @@ TextLayout FontChain::layout(const std::string& utf8, const TextStyle& style) {
     return laid;
 }
 
-bool FontChain::render(const std::string& utf8, const TextStyle& style, Image& out) {
-    out.resize(0, 0);
-    const int px = pixelSize(style.size);
-    const std::vector<std::string> files = filesFor(style.font);
-    std::vector<TTF_Font*> fill = fontsFor(files, px, 0);
-    std::vector<TTF_Font*> ink = style.outline > 0 ? fontsFor(files, px, style.outline) : fill;
-    if (std::none_of(fill.begin(), fill.end(), [](TTF_Font* f) { return f; })) {
+bool FontChain::frame(const std::string& utf8, const TextStyle& style, TextLayout& laid, int& width, int& height) {
+    if (fontsFor(style.font, pixelSize(style.size), 0).firstReadable() < 0) {
         if (!warned_) logLine("text: no font in the chain can be read; text is not drawn");
         warned_ = true;
         return false;
     }
-    TextLayout laid = layout(utf8, style);
-    const int ascent = laid.ascent, lineH = laid.lineHeight, pad = std::max(0, style.outline);
-    const int width = laid.width + 2 * pad, height = lineH * int(laid.lines.size()) + 2 * pad;
+    laid = layout(utf8, style);
+    const int pad = std::max(0, style.outline);
+    width = laid.width + 2 * pad;
+    height = laid.lineHeight * int(laid.lines.size()) + 2 * pad;
     if (laid.width <= 0) return false;
     if (width > Image::kMaxSide || height > Image::kMaxSide) {
         logf("text: a picture of %dx%d is too large; not drawn", width, height);
         return false;
     }
+    return true;
+}
+
+bool FontChain::pictureSize(const std::string& utf8, const TextStyle& style, int& width, int& height) {
+    TextLayout laid;
+    return frame(utf8, style, laid, width, height);
+}
+
+size_t FontChain::openFaces() const {
+    return size_t(std::count_if(open_.begin(), open_.end(), [](const auto& entry) { return entry.second.font; }));
+}
+
+bool FontChain::render(const std::string& utf8, const TextStyle& style, Image& out) {
+    ++renders_;
+    out.resize(0, 0);
+    TextLayout laid;
+    int width = 0, height = 0;
+    if (!frame(utf8, style, laid, width, height)) return false;
+    const int px = pixelSize(style.size);
+    Fonts fill = fontsFor(style.font, px, 0);
+    Fonts ink = fontsFor(style.font, px, style.outline > 0 ? style.outline : 0);
+    const int ascent = laid.ascent, lineH = laid.lineHeight;
     out.resize(width, height);
     for (size_t l = 0; l < laid.lines.size(); ++l) {
         const TextLine& line = laid.lines[l];

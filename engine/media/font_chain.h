@@ -49,11 +49,18 @@ public:
     // The text in white on transparent, laid out as layout() says and padded by the outline on
     // every side; an empty picture when no font of the chain can be read (logged once per chain).
     bool render(const std::string& utf8, const TextStyle& style, Image& out);
+    // The size of the picture render() makes, without drawing a glyph; false where it makes none.
+    bool pictureSize(const std::string& utf8, const TextStyle& style, int& width, int& height);
     // Every character of the text has a glyph in some font of the chain (or in font, tried first),
     // so it shows as itself rather than as a box.
     bool shows(const std::string& utf8, const std::string& font = {});
     void reset();
     ~FontChain();
+
+    // Font faces open now, and pictures rendered since start: faces are opened, and glyphs drawn,
+    // only when something needs them.
+    size_t openFaces() const;
+    uint64_t renders() const { return renders_; }
 
 private:
     TTF_Font* open(const std::string& file, int size, int outline);
@@ -67,11 +74,31 @@ private:
     std::map<std::string, MappedFile> mapped_;
     // The files tried for a text, in order: the one a layout names, then the chain.
     std::vector<std::string> filesFor(const std::string& font);
-    std::vector<TTF_Font*> fontsFor(const std::vector<std::string>& files, int size, int outline);
+    // The fonts of a text's files at one size and outline, each opened when a glyph is first looked
+    // for in it: most words need the chain's first font alone, and opening every font of the chain
+    // (a large collection for Chinese, Japanese and Korean among them) was a good part of start-up.
+    class Fonts {
+    public:
+        Fonts(FontChain& chain, std::vector<std::string> files, int size, int outline);
+        size_t count() const { return files_.size(); }
+        TTF_Font* operator[](size_t i);  // none when it cannot be read
+        int firstReadable();             // -1: none can be read
+        int providing(uint32_t cp);      // the first font with a glyph for cp; -1: none has one
+    private:
+        FontChain& chain_;
+        std::vector<std::string> files_;
+        int size_, outline_;
+        std::vector<TTF_Font*> fonts_;
+        std::vector<bool> opened_;
+    };
+    Fonts fontsFor(const std::string& font, int size, int outline);
+    // The layout and the picture's size render() would make; false (and logged) where it makes none.
+    bool frame(const std::string& utf8, const TextStyle& style, TextLayout& laid, int& width, int& height);
     int measure(TTF_Font* font, const TextRun& run);
 
     std::vector<std::string> chain_;
     bool resolved_ = false, warned_ = false;
+    uint64_t renders_ = 0;
     // One font a file and outline, set to the size last asked for: a text shrinking into its box
     // tries size after size, and opening every font of the chain at each was most of start-up.
     struct OpenFont {

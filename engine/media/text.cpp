@@ -51,6 +51,7 @@ void Text::setBox(Size box) {
 
 void Text::refresh() {
     texture_.reset();
+    pending_ = false;
     shownSize_ = size_;
     fits_ = true;
     if (hasBox()) setContentSize(box_);
@@ -89,19 +90,29 @@ void Text::refresh() {
         style.size = size_ * k;
     }
     style.outline = outline(style.size);
-    Ref<Image> image = Image::create(1, 1);
-    if (!fonts.render(text_, style, *image)) {
+    int width = 0, height = 0;
+    if (!fonts.pictureSize(text_, style, width, height)) {
         if (!hasBox()) setContentSize({0, 0});
         return;
     }
-    if (style.outline > 0) {
+    style_ = style;
+    pending_ = true;
+    if (!hasBox()) setContentSize({float(width) / k, float(height) / k});
+}
+
+void Text::rasterize() {
+    pending_ = false;
+    FontChain& fonts = FontChain::instance();
+    Ref<Image> image = Image::create(1, 1);
+    if (!fonts.render(text_, style_, *image)) return;
+    if (style_.outline > 0) {
         // Glyphs rendered with an outline are the outline's shape; fill the inside white and the
         // ring in the plum that outlines everything in the game, by each pixel's coverage.
         Ref<Image> fill = Image::create(1, 1);
-        TextStyle inner = style;
+        TextStyle inner = style_;
         inner.outline = 0;
         if (fonts.render(text_, inner, *fill)) {
-            int o = style.outline;
+            int o = style_.outline;
             for (int y = 0; y < image->height(); ++y) {
                 for (int x = 0; x < image->width(); ++x) {
                     uint8_t* px = image->pixel(x, y);
@@ -116,7 +127,6 @@ void Text::refresh() {
         }
     }
     texture_ = Texture::create(image.get());
-    if (!hasBox()) setContentSize({float(image->width()) / k, float(image->height()) / k});
 }
 
 void Text::draw(Painter& painter, const DrawState& state) {
@@ -128,6 +138,7 @@ void Text::draw(Painter& painter, const DrawState& state) {
         if (renderScale_ <= 0) renderScale_ = 0.25f;
         refresh();
     }
+    if (pending_) rasterize();
     if (!texture_ || state.opacity == 0) return;
     Quad quad;
     quad.texture = texture_.get();

@@ -6,12 +6,16 @@
 // down to half its size, until every line fits inside it; the lines stand centred in the box's
 // height and as the alignment says across it.
 //
-// The picture is drawn at the node's scale on screen, so words stay sharp on a big window.
+// The picture is drawn at the node's scale on screen, so words stay sharp on a big window. Its
+// glyphs are drawn when the node is first drawn: the size comes from laying the words out, and a
+// screen is built with far more words than a headless run ever draws, and at a scale it is then
+// drawn at again.
 
 #include <string>
 
 #include "engine/core/node.h"
 #include "engine/core/object.h"
+#include "engine/media/font_chain.h"
 
 namespace engine {
 
@@ -55,12 +59,17 @@ protected:
     void refresh();
 
 private:
+    // Draws the glyphs as style_ says into the texture.
+    void rasterize();
+
     std::string text_, font_, textId_;
     float size_ = 24, shownSize_ = 24;
     Align align_ = Align::Centre;
     Size box_;
     bool fits_ = true;
     float renderScale_ = 1;  // pixels of the picture per node unit
+    TextStyle style_;       // what the words were last laid out as, in pixels
+    bool pending_ = false;  // laid out, glyphs not yet drawn
     Ref<Texture> texture_;
 };
 

@@ -83,5 +83,32 @@ TEST_F(PackFonts, ACharacterNoFontHasIsToldApart) {
     EXPECT_FALSE(FontChain::instance().shows("\xF0\x9F\x80\x84"));  // a mahjong tile: in none of the fonts
 }
 
+struct FacesCase {
+    const char* what;
+    const char* text;
+    size_t faces;  // the chain's fonts in order, up to the first with every glyph of the text
+};
+
+void PrintTo(const FacesCase& c, std::ostream* os) { *os << c.what; }
+
+class FacesOpened : public PackFonts, public ::testing::WithParamInterface<FacesCase> {};
+
+// Laying words out opens the chain's fonts in order only until one has each glyph: the large
+// collection for Chinese, Japanese and Korean stays shut for Latin words, and the fonts behind
+// it stay shut for all of them.
+TEST_P(FacesOpened, LayingWordsOutOpensOnlyTheFontsTheirGlyphsAreLookedForIn) {
+    ASSERT_EQ(FontChain::instance().chain().front(), "fonts/NotoSans-Regular.ttf");
+    TextStyle style;
+    style.size = 30;
+    EXPECT_GT(FontChain::instance().layout(GetParam().text, style).width, 0);
+    EXPECT_EQ(FontChain::instance().openFaces(), GetParam().faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FacesOpened,
+                         ::testing::Values(FacesCase{"Latin", "Play", 1},
+                                           FacesCase{"Arabic", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", 2},
+                                           FacesCase{"Thai", "\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\xAA", 3},
+                                           FacesCase{"Chinese", "\xE6\x92\xAD\xE6\x94\xBE", 4}));
+
 }  // namespace
 }  // namespace engine::testing
