@@ -36,6 +36,7 @@ namespace {
 
 constexpr float kBannerLoadsAfter = 1.0f;  // seconds after start-up, as a phone's first banner
 constexpr int kBannerHeight = 50;          // design units, what a phone's banner takes
+constexpr float kSamePageWithin = 1.0f;     // seconds in which the same page asked again is one wish
 
 struct LocaleLanguage {
     const char* prefix;
@@ -198,6 +199,8 @@ public:
         board_.reset();
         opener_.setProgram("xdg-open");
         titles_.clear();
+        lastPage_.clear();
+        lastPageAt_ = 0;
         if (paused_) {
             Director::instance().startLoop();
             Audio::instance().resume();
@@ -228,7 +231,11 @@ private:
 
     // A page opens in the browser when there is one; otherwise its address is shown to copy.
     void openPage(const std::string& title, const std::string& opening, const std::string& address) {
+        // A child's double tap on a link is one wish: the browser opens the page once.
+        if (address == lastPage_ && elapsed_ - lastPageAt_ < kSamePageWithin) return;
         if (opener_.open(address)) {
+            lastPage_ = address;
+            lastPageAt_ = elapsed_;
             titles_[address] = title;
             board_.notice(opening);
         } else {
@@ -289,6 +296,8 @@ private:
     NoticeBoard board_;
     LinkOpener opener_;
     std::map<std::string, std::string> titles_;  // the title of each page being opened
+    std::string lastPage_;                       // the page last handed to the browser, and when
+    float lastPageAt_ = 0;
     Ref<Node> banner_;
     std::string picture_;  // where the game was told to write the last picture
     bool bannerWanted_ = false, bannerLoaded_ = false;

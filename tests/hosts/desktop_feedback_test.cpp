@@ -115,6 +115,40 @@ TEST_F(DesktopFeedbackTest, APageOpensInTheBrowserWhenOneStartsElseItsAddressIsS
     EXPECT_EQ(shownName(), "") << "a notice goes after a moment";
 }
 
+TEST_F(DesktopFeedbackTest, ADoubleTapOnALinkOpensItsPageOnceAndALaterTapOpensItAgain) {
+    // An opener that notes each address it is given.
+    const fs::path opened = fs::path(dataDir) / "opened.txt";
+    const fs::path opener = fs::path(dataDir) / "opener.sh";
+    std::ofstream(opener.string()) << "#!/bin/sh\necho \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    desktopHostSetOpener(opener.c_str());
+    auto openedCount = [&] {
+        std::ifstream in(opened.string());
+        int lines = 0;
+        for (std::string line; std::getline(in, line);) ++lines;
+        return lines;
+    };
+    auto waitForOpener = [&](int lines) {
+        for (int i = 0; i < 200 && openedCount() < lines; ++i) usleep(10000);
+    };
+    const std::string page = "https://apps.example.com/starlight-kids/app";
+    SDKManager::onApp(page);
+    frames(6);  // a tenth of a second: the second tap of a double tap
+    SDKManager::onApp(page);
+    frames(1);
+    waitForOpener(2);
+    EXPECT_EQ(openedCount(), 1) << "the second tap of a double tap opens nothing more";
+    SDKManager::onApp("https://apps.example.com/another/app");
+    frames(1);
+    waitForOpener(2);
+    EXPECT_EQ(openedCount(), 2) << "another page opens at once";
+    frames(70);
+    SDKManager::onApp(page);
+    frames(1);
+    waitForOpener(3);
+    EXPECT_EQ(openedCount(), 3) << "a tap a second later is a new wish";
+}
+
 TEST_F(DesktopFeedbackTest, AnAppLinkThatIsNoWebAddressIsShownAndNeverOpened) {
     desktopHostSetOpener("true");
     const std::string links[] = {"market://details?id=x", "file:///etc/passwd", "javascript:alert(1)"};
