@@ -85,6 +85,7 @@ bool DrawImageManager::findStrokeShape() {
     bandCols_ = first.maxX - first.minX;
     int rise = 0, slide = 0;  // the sign of the bands' moves up and along, once one is seen
     bool risesEveryBand = true;
+    bands_.resize(rects_.size() - 1);
     for (size_t i = 1; i < rects_.size(); ++i) {
         const DrawRect& band = rects_[i];
         if (band.disc || band.maxX - band.minX != bandCols_ || band.maxY - band.minY != bandRows_) return false;
@@ -102,13 +103,14 @@ bool DrawImageManager::findStrokeShape() {
             rise = up ? up : rise;
             slide = along ? along : slide;
         }
-        bands_.push_back(&band);
+        bands_[i - 1] = &band;
     }
     bandsFalling_ = rise < 0;
     // Bands a column wide on columns of their own, or a row high on rows of their own.
     bandsDisjoint_ = (bandCols_ == 0 && bandsApart_) || (bandRows_ == 0 && risesEveryBand);
     if (bandsFalling_) std::reverse(bands_.begin(), bands_.end());
-    for (const DrawRect* band : bands_) bandCorners_.push_back({band->minY, band->minX});
+    bandCorners_.resize(bands_.size());
+    for (size_t k = 0; k < bands_.size(); ++k) bandCorners_[k] = {bands_[k]->minY, bands_[k]->minX};
     if (bandCols_ == 0 && bandsApart_) {
         // Columns side by side: the bands slide a column at a time along x.
         for (uint32_t k = 0; k < bands_.size(); ++k) {

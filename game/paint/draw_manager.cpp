@@ -127,28 +127,29 @@ void DrawManager::addStepRects(Vec2 from, Vec2 to) {
         rects_.resize(first + (k1 >= k0 ? size_t(k1 - k0) + 1 : 0));
         return rects_.data() + first;
     };
-    auto band = [](double x, double y, int32_t halfWidth, int32_t halfHeight) {
-        const int32_t px = toPixel(x), py = toPixel(y);
+    auto band = [](int32_t px, int32_t py, int32_t halfWidth, int32_t halfHeight) {
         return DrawRect{px - halfWidth, px + halfWidth, py - halfHeight, py + halfHeight, px, py, false};
     };
+    // Along the path's long axis a point moves a whole pixel a band, exactly (the walked points
+    // lie near the picture, where the sums are exact): only the other axis is floored each time.
     if (nx > ny) {
         // Mostly horizontal: one band a pixel further along x each time.
         const double dir = dx > 0 ? 1 : -1, slope = dy / dx;
         walked(from.x, dir, b, width, nx, k0, k1);
         DrawRect* out = bands(k0, k1);
-        for (double k = k0; k <= k1; ++k) {
-            const double s = dir * k;
-            *out++ = band(from.x + s, from.y + slope * s, b, r);
-        }
+        int32_t px = toPixel(from.x + dir * k0);
+        const int32_t step = dx > 0 ? 1 : -1;
+        for (double k = k0; k <= k1; ++k, px += step) *out++ = band(px, toPixel(from.y + slope * (dir * k)), b, r);
     } else {
         // Mostly vertical, 45 degrees and the path of no length: a band a pixel further along y.
         const double dir = dy > 0 ? 1 : -1, slope = dy / dx;
         walked(from.y, dir, b, height, ny, k0, k1);
         DrawRect* out = bands(k0, k1);
-        for (double k = k0; k <= k1; ++k) {
-            const double s = dir * k;
+        int32_t py = toPixel(from.y + dir * k0);
+        const int32_t step = dy > 0 ? 1 : -1;
+        for (double k = k0; k <= k1; ++k, py += step) {
             // The first point is the start itself: with no sideways move the slope is not a number.
-            *out++ = band(k == 0 ? from.x : from.x + s / slope, from.y + s, r, b);
+            *out++ = band(toPixel(k == 0 ? from.x : from.x + (dir * k) / slope), py, r, b);
         }
     }
 }
