@@ -116,7 +116,7 @@ bool DrawImageManager::findStrokeShape() {
         for (uint32_t k = 0; k < bands_.size(); ++k) {
             if (k == 0 || bands_[k]->centreY != bands_[k - 1]->centreY ||
                 (bands_[k]->minX != bands_[k - 1]->minX + 1 && bands_[k]->minX != bands_[k - 1]->minX - 1))
-                bandGroups_.push_back({k, k});
+                bandGroups_.push_back({k, k, bands_[k]->centreY});
             bandGroups_.back().end = k + 1;
         }
     }

@@ -133,6 +133,7 @@ protected:
     // their centres. bands_[first .. end - 1].
     struct BandGroup {
         uint32_t first, end;
+        int32_t centreY;
     };
     std::vector<BandGroup> bandGroups_;
     // bandsBelow_[v]: how many of bands_ start below row bandBase_ + v; its last entry counts them all.
@@ -193,11 +194,11 @@ void DrawImageManager::walkInOrder(Blend&& blend, Columns&& columns) {
             // Bands one column wide on columns of their own: no pixel of the row meets two.
             for (const BandGroup& group : bandGroups_) {
                 if (group.end <= low || group.first >= high) continue;
-                const int32_t a = bands_[std::max(size_t(group.first), low)]->minX;
-                const int32_t b = bands_[std::min(size_t(group.end), high) - 1]->minX;
+                const int32_t a = bandCorners_[std::max(size_t(group.first), low)].minX;
+                const int32_t b = bandCorners_[std::min(size_t(group.end), high) - 1].minX;
                 x0 = std::max(std::min(a, b), int32_t(0));
                 x1 = std::min(std::max(a, b), width - 1);
-                if (x0 <= x1) columns(y, x0, x1, bands_[group.first]->centreY);
+                if (x0 <= x1) columns(y, x0, x1, group.centreY);
             }
             continue;
         }

@@ -111,6 +111,17 @@ __attribute__((target("avx2"))) void blendWide(uint8_t* work, const uint8_t* pai
     }
 }
 
+// Sixteen pixels, weighted lane by lane as the unpacks leave the channels.
+__attribute__((target("avx512f,avx512bw,bmi2"))) inline __m512i blend16(__m512i wv, __m512i pv, __m512i weightsLo,
+                                                                        __m512i weightsHi, __m512i magic,
+                                                                        __m128i shift) {
+    const __m512i nLo = _mm512_maddubs_epi16(_mm512_unpacklo_epi8(wv, pv), weightsLo);
+    const __m512i nHi = _mm512_maddubs_epi16(_mm512_unpackhi_epi8(wv, pv), weightsHi);
+    const __m512i qLo = _mm512_srl_epi16(_mm512_mulhi_epu16(nLo, magic), shift);
+    const __m512i qHi = _mm512_srl_epi16(_mm512_mulhi_epu16(nHi, magic), shift);
+    return _mm512_packus_epi16(qLo, qHi);
+}
+
 // Sixteen pixels at a time, and the last few of a run under a mask instead of one by one. The
 // weights of four pixels go to each 128-bit quarter, in the order the unpacks leave the channels.
 __attribute__((target("avx512f,avx512bw,bmi2"))) void blendWidest(uint8_t* work, const uint8_t* paint,
@@ -141,11 +152,17 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) void blendWidest(uint8_t* work,
                 weightsLo = _mm512_permutexvar_epi16(spreadLo, sixteen);
                 weightsHi = _mm512_permutexvar_epi16(spreadHi, sixteen);
             }
-            const __m512i nLo = _mm512_maddubs_epi16(_mm512_unpacklo_epi8(wv, pv), weightsLo);
-            const __m512i nHi = _mm512_maddubs_epi16(_mm512_unpackhi_epi8(wv, pv), weightsHi);
-            const __m512i qLo = _mm512_srl_epi16(_mm512_mulhi_epu16(nLo, magic), shift);
-            const __m512i qHi = _mm512_srl_epi16(_mm512_mulhi_epu16(nHi, magic), shift);
-            _mm512_mask_storeu_epi8(w + 4 * i, bytes, _mm512_packus_epi16(qLo, qHi));
+            __m512i out = blend16(wv, pv, weightsLo, weightsHi, magic, shift);
+            for (uint32_t a = 0; a < r->agains; ++a) {
+                const BlendAgain& again = r->again[a];
+                if (again.to <= i || again.from >= i + left) continue;
+                const uint32_t from = again.from > i ? again.from - i : 0;
+                const uint32_t to = again.to < i + left ? again.to - i : left;
+                const __mmask64 stretch = _bzhi_u64(~0ULL, 4 * to) & ~_bzhi_u64(~0ULL, 4 * from);
+                const __m512i pair = _mm512_set1_epi16(int16_t(again.pair));
+                out = _mm512_mask_mov_epi8(out, stretch, blend16(out, pv, pair, pair, magic, shift));
+            }
+            _mm512_mask_storeu_epi8(w + 4 * i, bytes, out);
         }
     }
 }
@@ -193,6 +210,8 @@ void copy(uint8_t* work, const uint8_t* paint, const Run* runs, size_t count) {
 #endif
     copyPlain(work, paint, runs, count);
 }
+
+bool blendsAgain() { return bitsOn() >= 512; }
 
 bool blend(uint8_t* work, const uint8_t* paint, const BlendRun* runs, size_t count, const Divisor& divisor) {
 #ifdef PAINT_RUNS_X86

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace paint_runs {
 
@@ -24,13 +25,30 @@ inline uint16_t weightPair(uint32_t keep, uint32_t take) { return uint16_t(keep 
 
 // A run blended by weights: every channel c becomes (keep * work[c] + take * paint[c]) / d,
 // truncated, with d = keep + take the same for every pixel of a pass. The weights are the run's
-// own pair, or one pair per pixel from pairs when that is not null.
+// own pair, or one pair per pixel from pairs when that is not null. Then pixels [from, to) of
+// each of the first `agains` stretches are blended once more by that stretch's own pair, as a
+// run of their own right after would (each pixel in at most one stretch): a band crossing the
+// disc's row is worked while the row is in registers. Only the 512-bit form takes stretches.
+struct BlendAgain {
+    uint16_t from, to, pair;
+};
 struct BlendRun {
     ptrdiff_t at;
     uint32_t pixels;
     uint16_t pair;
     const uint16_t* pairs;
+    uint32_t agains = 0;
+    BlendAgain again[2] = {};
 };
+
+// Adds a run field by field, in place: a run put together elsewhere and copied in whole is read
+// back wider than it was written, which stalls the processor on every run.
+inline BlendRun& addRun(std::vector<BlendRun>& runs, ptrdiff_t at, uint32_t pixels, uint16_t pair,
+                        const uint16_t* pairs) {
+    BlendRun& run = runs.emplace_back();
+    run.at = at, run.pixels = pixels, run.pair = pair, run.pairs = pairs;
+    return run;
+}
 
 // Division by d as a multiply-high and a shift, in 16-bit lanes: found, and checked against true
 // division for every numerator up to 255 d, when a pass's weights are set up. Weights above 127
@@ -43,6 +61,9 @@ struct Divisor {
     bool vectorised = false;
 };
 Divisor divisorFor(uint32_t d);
+
+// Whether the runs' stretches (BlendRun::again) are taken.
+bool blendsAgain();
 
 // Blends every run, in order: a pixel in several runs is blended once for each, in their order.
 // Needs a vectorised divisor; returns false, touching nothing, when the processor (or setWide)
