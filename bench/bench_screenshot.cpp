@@ -80,6 +80,21 @@ void Screenshot(benchmark::State& state) {
     state.counters["KB"] = double(std::filesystem::file_size(path)) / 1e3;
 }
 
+// The two halves of the screenshot apart, to see which one a change should go after.
+void DrawAndReadBack(benchmark::State& state) {
+    game();
+    engine::Ref<engine::Image> image = engine::Image::create(1, 1);
+    bench::timed(state, "draw and read back", [&] { engine::renderSceneToImage(*image); });
+}
+
+void WriteAlone(benchmark::State& state) {
+    const engine::Image& image = screen();
+    const std::string path = outPath("engine_alone");
+    std::string error;
+    bench::timed(state, "write", [&] { engine::writePng(path, image.data(), image.width(), image.height(), image.stride(), error); });
+    state.counters["KB"] = double(std::filesystem::file_size(path)) / 1e3;
+}
+
 void LibpngDefaults(benchmark::State& state) {
     const engine::Image& image = screen();
     const std::string path = outPath("libpng");
@@ -95,7 +110,7 @@ void FilterAndLevel(benchmark::State& state) {
     const std::string name = std::string(encoding.filter ? "up" : "none") + " " + std::to_string(encoding.level);
     const std::string path = outPath("choice");
     std::string error;
-    bench::timed(state, name, [&] { engine::writePng(path, image.data(), image.width(), image.height(), error, encoding); });
+    bench::timed(state, name, [&] { engine::writePng(path, image.data(), image.width(), image.height(), image.stride(), error, encoding); });
     state.SetLabel(name);
     state.counters["KB"] = double(std::filesystem::file_size(path)) / 1e3;
 }
@@ -107,11 +122,16 @@ void choices(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(LibpngDefaults)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(Screenshot)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(DrawAndReadBack)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(WriteAlone)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(FilterAndLevel)->Apply(choices)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::runAndReport(
-        argc, argv, {{"screenshot at 1080x2340 / libpng defaults", "screenshot", "libpng defaults", 0.4}});
+        argc, argv,
+        {{"screenshot at 1080x2340 / libpng defaults", "screenshot", "libpng defaults", 0.4},
+         {"its drawing and read-back / libpng defaults", "draw and read back", "libpng defaults", 0},
+         {"its writing / libpng defaults", "write", "libpng defaults", 0}});
 }

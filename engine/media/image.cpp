@@ -217,7 +217,7 @@ bool Image::savePng(const std::string& fullPath) const {
         return false;
     }
     std::string error;
-    if (!writePng(fullPath, data(), width_, height_, error)) {
+    if (!writePng(fullPath, data(), width_, height_, stride(), error)) {
         logf("picture not written: %s: %s", fullPath.c_str(), error.c_str());
         return false;
     }

@@ -85,8 +85,8 @@ struct Strip {
 // buffers from strip to strip.
 class StripWorker {
 public:
-    StripWorker(const uint8_t* rgba, int width, PngEncoding encoding)
-        : rgba_(rgba), stride_(size_t(width) * 4), encoding_(encoding),
+    StripWorker(const uint8_t* rgba, int width, size_t stride, PngEncoding encoding)
+        : rgba_(rgba), rowBytes_(size_t(width) * 4), stride_(stride), encoding_(encoding),
           compressor_(libdeflate_alloc_compressor(encoding.level), libdeflate_free_compressor) {}
 
     void run(std::vector<Strip>& strips, std::atomic<size_t>& next) {
@@ -96,7 +96,7 @@ public:
 private:
     void compress(Strip& strip, bool last) {
         if (!compressor_) return;
-        const size_t size = (stride_ + 1) * size_t(strip.end - strip.first);
+        const size_t size = (rowBytes_ + 1) * size_t(strip.end - strip.first);
         // Left uninitialised: every byte is written below, and clearing them first was a good
         // part of the time of a large picture.
         if (size > filteredRoom_) {
@@ -108,12 +108,12 @@ private:
             const uint8_t* row = rgba_ + size_t(y) * stride_;
             *out++ = encoding_.filter;
             if (encoding_.filter != kFilterUp || y == 0) {
-                std::memcpy(out, row, stride_);
+                std::memcpy(out, row, rowBytes_);
             } else {
                 const uint8_t* above = row - stride_;
-                for (size_t i = 0; i < stride_; ++i) out[i] = uint8_t(row[i] - above[i]);
+                for (size_t i = 0; i < rowBytes_; ++i) out[i] = uint8_t(row[i] - above[i]);
             }
-            out += stride_;
+            out += rowBytes_;
         }
         strip.filteredSize = size;
         strip.adler = libdeflate_adler32(1, filtered_.get(), size);
@@ -129,7 +129,7 @@ private:
     }
 
     const uint8_t* rgba_;
-    size_t stride_;
+    size_t rowBytes_, stride_;
     PngEncoding encoding_;
     std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor_;
     std::unique_ptr<uint8_t[]> filtered_, deflated_;
@@ -141,9 +141,9 @@ uint8_t levelHint(int level) { return level < 2 ? 0x01 : level < 6 ? 0x5E : leve
 
 }  // namespace
 
-bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, std::string& error,
+bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, size_t stride, std::string& error,
               PngEncoding encoding) {
-    if (!rgba || width <= 0 || height <= 0) {
+    if (!rgba || width <= 0 || height <= 0 || stride < size_t(width) * 4) {
         error = "empty picture";
         return false;
     }
@@ -162,8 +162,8 @@ bool writePng(const std::string& path, const uint8_t* rgba, int width, int heigh
         std::atomic<size_t> next{0};
         std::vector<std::thread> threads;
         for (unsigned i = 1; i < count; ++i)
-            threads.emplace_back([&] { StripWorker(rgba, width, encoding).run(strips, next); });
-        StripWorker(rgba, width, encoding).run(strips, next);
+            threads.emplace_back([&] { StripWorker(rgba, width, stride, encoding).run(strips, next); });
+        StripWorker(rgba, width, stride, encoding).run(strips, next);
         for (std::thread& t : threads) t.join();
     }
     std::vector<uint8_t> idat = {0x78, levelHint(encoding.level)};  // deflate, 32 KB window

@@ -17,8 +17,9 @@ struct PngEncoding {
 // than a writer trying every filter at its default level, in a fraction of the time.
 inline constexpr PngEncoding kPngEncoding{0, 6};
 
-// rows top first, width * 4 bytes each; false with the reason in error.
-bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, std::string& error,
+// rows top first, width * 4 bytes each, stride bytes apart (at least width * 4); false with the
+// reason in error.
+bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, size_t stride, std::string& error,
               PngEncoding encoding = kPngEncoding);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/media/image.h"
+#include "engine/media/png_writer.h"
 #include "engine/media/texture.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_device.h"
@@ -60,6 +61,21 @@ bool renderSceneToImage(Image& out) {
 }
 
 bool saveScreenshot(const std::string& path) {
+    auto& device = RenderDevice::instance();
+    if (device.ensure() && device.headless()) {
+        // Headless, the frame is drawn into pixels of our own, and written from where it lies: a
+        // copy of a phone-sized frame into a fresh picture cost a tenth of the whole shot.
+        SDL_SetRenderTarget(device.renderer(), nullptr);
+        drawScene(device.width(), device.height());
+        SDL_RenderFlush(device.renderer());
+        const SDL_Surface* frame = device.surface();
+        std::string error;
+        if (!writePng(path, static_cast<const uint8_t*>(frame->pixels), frame->w, frame->h, size_t(frame->pitch), error)) {
+            logf("picture not written: %s: %s", path.c_str(), error.c_str());
+            return false;
+        }
+        return true;
+    }
     Ref<Image> image = Image::create(1, 1);
     if (!renderSceneToImage(*image)) {
         logf("screenshot not written: %s", path.c_str());

@@ -30,6 +30,8 @@ public:
     bool ready() const { return renderer_ != nullptr; }
     bool headless() const { return surface_ != nullptr; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The headless renderer's pixels (RGBA, rows top first); none with a window.
+    SDL_Surface* surface() const { return surface_; }
     SDL_Window* window() const { return window_; }
     int width() const { return width_; }
     int height() const { return height_; }

@@ -112,18 +112,57 @@ TEST_P(EncodeTest, EveryOfferedFilterAndLevelReadsBack) {
             SCOPED_TRACE(::testing::Message() << "filter " << int(filter) << " level " << level);
             const std::string name = "encoded_" + std::to_string(filter) + "_" + std::to_string(level) + ".png";
             std::string error;
-            ASSERT_TRUE(writePng((pack_ / name).string(), image->data(), image->width(), image->height(), error,
-                                 {filter, level}))
+            ASSERT_TRUE(writePng((pack_ / name).string(), image->data(), image->width(), image->height(),
+                                 image->stride(), error, {filter, level}))
                 << error;
             expectReadsBack(*image, name);
         }
+}
+
+// The screen's own pixels are written where they lie, rows as far apart as the screen keeps them.
+TEST_F(ImageTest, RowsKeptFurtherApartThanTheirWidthAreWrittenWithoutWhatLiesBetween) {
+    constexpr int kW = 37, kH = 300;
+    constexpr size_t kStride = kW * 4 + 24;
+    std::vector<uint8_t> rows(kStride * kH, 0xEE);  // what lies between rows must not show
+    Ref<Image> expected = Image::create(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 4; ++c) rows[size_t(y) * kStride + size_t(x) * 4 + c] = expected->pixel(x, y)[c] = uint8_t(x * 7 + y * 3 + c);
+    const std::string path = (pack_ / "strided.png").string();
+    std::string error;
+    ASSERT_TRUE(writePng(path, rows.data(), kW, kH, kStride, error)) << error;
+    auto bytes = readAll(path);
+    Ref<Image> back = Image::fromMemory(bytes.data(), bytes.size(), "strided.png");
+    ASSERT_EQ(back->width(), kW);
+    ASSERT_EQ(back->height(), kH);
+    EXPECT_EQ(std::memcmp(back->data(), expected->data(), expected->byteSize()), 0);
+    EXPECT_FALSE(writePng(path, rows.data(), kW, kH, kW * 4 - 1, error)) << "rows overlapping are refused";
+}
+
+// A screenshot is written from the frame where it was drawn: the file holds exactly the frame.
+TEST_F(ImageTest, AScreenshotFileHoldsTheFrameAsDrawn) {
+    solidPicture("half.png", kWidth / 2, kHeight, {250, 120, 30, 200});
+    Sprite* sprite = Sprite::create("half.png");
+    ASSERT_TRUE(sprite);
+    sprite->setAnchor({0, 0});
+    sprite->setScale(1.3f);
+    scene_->addChild(sprite);
+    const std::string path = (pack_ / "screen.png").string();
+    ASSERT_TRUE(saveScreenshot(path));
+    Ref<Image> frame = shot();
+    auto bytes = readAll(path);
+    Ref<Image> back = Image::fromMemory(bytes.data(), bytes.size(), "screen.png");
+    ASSERT_EQ(back->width(), kWidth);
+    ASSERT_EQ(back->height(), kHeight);
+    EXPECT_EQ(std::memcmp(back->data(), frame->data(), frame->byteSize()), 0);
+    EXPECT_NE(at(*frame, 10, 10).r, at(*frame, kWidth - 10, 10).r) << "the picture is in the frame";
 }
 
 TEST_F(ImageTest, AnEncodingNotOfferedIsRefused) {
     Ref<Image> image = Image::create(4, 4);
     for (PngEncoding encoding : {PngEncoding{1, 6}, PngEncoding{4, 6}, PngEncoding{0, 0}, PngEncoding{0, 13}}) {
         std::string error;
-        EXPECT_FALSE(writePng((pack_ / "refused.png").string(), image->data(), 4, 4, error, encoding));
+        EXPECT_FALSE(writePng((pack_ / "refused.png").string(), image->data(), 4, 4, image->stride(), error, encoding));
         EXPECT_EQ(error, "unsupported encoding");
     }
 }
