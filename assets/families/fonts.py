@@ -3,11 +3,14 @@ package's licence beside them."""
 
 from spotlight_assets import pack
 
-FONTS = [  # (package, file); the text widgets try them in this order for each character
+FONTS = [  # (package, file); the text widgets try them in this order for each character, a bold
+           # text the bold face of each family
     ("fonts-noto-core", "NotoSans-Regular.ttf"),
     ("fonts-noto-core", "NotoSans-Bold.ttf"),
     ("fonts-noto-core", "NotoSansArabic-Regular.ttf"),
+    ("fonts-noto-core", "NotoSansArabic-Bold.ttf"),
     ("fonts-noto-core", "NotoSansThai-Regular.ttf"),
+    ("fonts-noto-core", "NotoSansThai-Bold.ttf"),
     ("fonts-noto-cjk", "NotoSansCJK-Regular.ttc"),
     ("fonts-dejavu-core", "DejaVuSans.ttf"),
 ]

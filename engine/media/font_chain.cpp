@@ -27,6 +27,19 @@ bool isArabic(uint32_t cp) {
 
 bool isThai(uint32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
 
+// "fonts/NotoSans-Bold.ttf" is the Bold face of the family "fonts/NotoSans" (".ttf").
+struct FaceName {
+    std::string family, style, extension;
+};
+
+FaceName faceName(const std::string& file) {
+    const size_t dot = file.rfind('.'), dash = file.rfind('-', dot);
+    const size_t slash = file.rfind('/');
+    if (dot == std::string::npos || dash == std::string::npos || (slash != std::string::npos && dash < slash))
+        return {file, {}, {}};
+    return {file.substr(0, dash), file.substr(dash + 1, dot - dash - 1), file.substr(dot)};
+}
+
 // The script HarfBuzz shapes a run in: Arabic joins its letters, Thai stacks its marks; any other
 // run is left for HarfBuzz to guess.
 const char* scriptOf(const std::string& text) {
@@ -66,6 +79,8 @@ const std::vector<std::string>& FontChain::chain() {
             seen.insert(name);
         }
     }
+    std::set<std::string> families;
+    for (const std::string& name : chain_) families.insert(faceName(name).family);
     std::string dir = Files::instance().fullPath("fonts");
     std::error_code ec;
     std::vector<std::string> others;
@@ -73,7 +88,10 @@ const std::vector<std::string>& FontChain::chain() {
         for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
             std::string ext = entry.path().extension().string();
             std::string name = "fonts/" + entry.path().filename().string();
-            if ((ext == ".ttf" || ext == ".otf" || ext == ".ttc") && !seen.count(name)) others.push_back(name);
+            // Other faces of a family in the chain are for texts that name one (filesFor).
+            if ((ext == ".ttf" || ext == ".otf" || ext == ".ttc") && !seen.count(name) &&
+                !families.count(faceName(name).family))
+                others.push_back(name);
         }
     }
     std::sort(others.begin(), others.end());
@@ -96,6 +114,8 @@ void FontChain::reset() {
     for (auto& [path, file] : mapped_) munmap(file.data, file.size);
     mapped_.clear();
     widths_.clear();
+    inks_.clear();
+    styledFiles_.clear();
     chain_.clear();
     resolved_ = false;
     warned_ = false;
@@ -142,11 +162,21 @@ TTF_Font* FontChain::open(const std::string& file, int size, int outline) {
     return (open_[key] = OpenFont{font, size}).font;
 }
 
-std::vector<std::string> FontChain::filesFor(const std::string& font) {
+const std::vector<std::string>& FontChain::filesFor(const std::string& font) {
+    if (auto it = styledFiles_.find(font); it != styledFiles_.end()) return it->second;
     std::vector<std::string> files;
     if (!font.empty()) files.push_back(font);
-    for (const std::string& file : chain()) files.push_back(file);
-    return files;
+    // A text in a bold face takes the bold face of every family of the chain that has one, so an
+    // Arabic or Thai word on a button is as bold as the Latin words on the buttons beside it.
+    const std::string style = font.empty() ? std::string() : faceName(font).style;
+    for (const std::string& file : chain()) {
+        const FaceName face = faceName(file);
+        const std::string styled = face.family + "-" + style + face.extension;
+        const bool restyle = !style.empty() && !face.style.empty() && face.style != style;
+        const std::string& chosen = restyle && Files::instance().exists(styled) ? styled : file;
+        if (std::find(files.begin(), files.end(), chosen) == files.end()) files.push_back(chosen);
+    }
+    return styledFiles_[font] = std::move(files);
 }
 
 FontChain::Fonts::Fonts(FontChain& chain, std::vector<std::string> files, int size, int outline)
@@ -186,6 +216,35 @@ int FontChain::measure(TTF_Font* font, const TextRun& run) {
     return widths_[key] = w;
 }
 
+FontChain::Ink FontChain::inkOf(TTF_Font* font, const TextRun& run) {
+    // Measured once a text, at the largest size asked for yet, and scaled: a text shrinking into
+    // its box asks at size after size, downwards. A pixel more each way keeps rounding inside.
+    const int size = sizes_[font];
+    MeasuredInk& measured = inks_[std::make_tuple(font, run.rtl, run.text)];
+    if (measured.size < size) {
+        measured = {size, 0, 0};
+        shapeAs(font, run);
+        const SDL_Color ink{255, 255, 255, 255}, paper{0, 0, 0, 0};
+        if (SDL_Surface* s = TTF_RenderUTF8_Shaded(font, run.text.c_str(), ink, paper)) {
+            int top = -1, bottom = -1;
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h; ++y) {
+                const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+                if (std::any_of(row, row + s->w, [](uint8_t index) { return index != 0; })) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+            }
+            SDL_UnlockSurface(s);
+            SDL_FreeSurface(s);
+            const int baseline = TTF_FontAscent(font);
+            if (top >= 0) measured.above = baseline - top, measured.below = bottom + 1 - baseline;
+        }
+    }
+    const float k = float(size) / float(measured.size);
+    return {int(std::ceil(float(measured.above) * k)) + 1, int(std::ceil(float(measured.below) * k)) + 1};
+}
+
 bool FontChain::shows(const std::string& utf8, const std::string& font) {
     Fonts fonts = fontsFor(font, 24, 0);
     if (fonts.firstReadable() < 0) return false;
@@ -215,16 +274,25 @@ TextLayout FontChain::layout(const std::string& utf8, const TextStyle& style) {
     m.provides = [&](int font, uint32_t cp) { return fonts[size_t(font)] && TTF_GlyphIsProvided32(fonts[size_t(font)], cp); };
     m.width = [&](const TextRun& run) { return measure(fonts[size_t(run.font)], run); };
     TextLayout laid = layOutText(utf8, style.wrapWidth, m);
+    // Lines stand as far apart as the text's first font sets them, so a line of any script takes
+    // the room a line of Latin does; a run in another font adds only what its letters' ink reaches
+    // beyond that. The fonts of scripts with stacked marks declare room for the tallest stack on
+    // the tallest letter (Arabic's half again Latin's): lines laid out by that shrank their words
+    // in a box that the same words in Latin filled.
+    TTF_Font* first = fonts[size_t(fallback)];
+    int ascent = TTF_FontAscent(first), descent = -TTF_FontDescent(first);
+    const int gap = TTF_FontLineSkip(first) - ascent - descent;
     for (const TextLine& line : laid.lines) {
         for (const TextRun& run : line.runs) {
-            laid.lineHeight = std::max(laid.lineHeight, TTF_FontLineSkip(fonts[size_t(run.font)]));
-            laid.ascent = std::max(laid.ascent, TTF_FontAscent(fonts[size_t(run.font)]));
+            TTF_Font* font = fonts[size_t(run.font)];
+            if (font == first || (TTF_FontAscent(font) <= ascent && -TTF_FontDescent(font) <= descent)) continue;
+            const Ink ink = inkOf(font, run);
+            ascent = std::max(ascent, ink.above);
+            descent = std::max(descent, ink.below);
         }
     }
-    if (laid.lineHeight == 0) {
-        laid.lineHeight = TTF_FontLineSkip(fonts[size_t(fallback)]);
-        laid.ascent = TTF_FontAscent(fonts[size_t(fallback)]);
-    }
+    laid.ascent = ascent;
+    laid.lineHeight = ascent + descent + std::max(0, gap);
     return laid;
 }
 

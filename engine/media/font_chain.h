@@ -4,7 +4,9 @@
 // show (Latin, Cyrillic and Vietnamese, Arabic, Thai, Chinese, Japanese and Korean).
 //
 // The default chain is the pack's "fonts/" folder: the files named in kPreferred first, in that
-// order, then any other .ttf, .otf or .ttc file there, by name.
+// order, then any other .ttf, .otf or .ttc file there, by name, that is not another face of a
+// family already in it. A text that names a face ("fonts/NotoSans-Bold.ttf") takes that face of
+// every family of the chain that has one.
 
 #include <cstdint>
 #include <map>
@@ -73,7 +75,8 @@ private:
     const MappedFile* mapped(const std::string& fullPath);
     std::map<std::string, MappedFile> mapped_;
     // The files tried for a text, in order: the one a layout names, then the chain.
-    std::vector<std::string> filesFor(const std::string& font);
+    const std::vector<std::string>& filesFor(const std::string& font);
+    std::map<std::string, std::vector<std::string>> styledFiles_;
     // The fonts of a text's files at one size and outline, each opened when a glyph is first looked
     // for in it: most words need the chain's first font alone, and opening every font of the chain
     // (a large collection for Chinese, Japanese and Korean among them) was a good part of start-up.
@@ -95,6 +98,11 @@ private:
     // The layout and the picture's size render() would make; false (and logged) where it makes none.
     bool frame(const std::string& utf8, const TextStyle& style, TextLayout& laid, int& width, int& height);
     int measure(TTF_Font* font, const TextRun& run);
+    // Pixels the run's ink reaches above and below its baseline, as the font draws it now.
+    struct Ink {
+        int above = 0, below = 0;
+    };
+    Ink inkOf(TTF_Font* font, const TextRun& run);
 
     std::vector<std::string> chain_;
     bool resolved_ = false, warned_ = false;
@@ -108,6 +116,10 @@ private:
     std::map<std::pair<std::string, int>, OpenFont> open_;
     std::map<TTF_Font*, int> sizes_;
     std::map<std::tuple<TTF_Font*, int, bool, std::string>, int> widths_;  // shaping a run is the slow part
+    struct MeasuredInk {
+        int size = 0, above = 0, below = 0;
+    };
+    std::map<std::tuple<TTF_Font*, bool, std::string>, MeasuredInk> inks_;
 };
 
 }  // namespace engine

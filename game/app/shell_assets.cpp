@@ -108,7 +108,9 @@ constexpr ContractRow kShell[] = {
     font("fonts/NotoSans-Regular.ttf", "the text of Latin, Greek and Cyrillic scripts"),
     font("fonts/NotoSans-Bold.ttf", "bold text"),
     font("fonts/NotoSansArabic-Regular.ttf", "Arabic text"),
+    font("fonts/NotoSansArabic-Bold.ttf", "bold Arabic text"),
     font("fonts/NotoSansThai-Regular.ttf", "Thai text"),
+    font("fonts/NotoSansThai-Bold.ttf", "bold Thai text"),
     font("fonts/NotoSansCJK-Regular.ttc", "Chinese, Japanese and Korean text"),
     font("fonts/DejaVuSans.ttf", "any character the other fonts lack"),
 };

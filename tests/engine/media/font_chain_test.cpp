@@ -78,6 +78,69 @@ TEST_F(PackFonts, ArabicIsJoinedAndALatinWordWithItsNumberStandsToItsLeft) {
     EXPECT_EQ(arabic->x + arabic->width, line.width) << "the Arabic word ends the line on the right";
 }
 
+// Rows of the picture from the first to the last with ink, and the ink's total coverage.
+struct InkRows {
+    int top = -1, bottom = -1;
+    long coverage = 0;
+};
+
+InkRows inkRows(const Image& image) {
+    InkRows ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = image.data()[(y * image.width() + x) * 4 + 3];
+            ink.coverage += alpha;
+            if (alpha == 0) continue;
+            if (ink.top < 0) ink.top = y;
+            ink.bottom = y;
+        }
+    }
+    return ink;
+}
+
+// The words of a button, a title and a line of the game in each script, with marks stacked high
+// on tall letters and letters reaching low.
+TEST_F(PackFonts, LinesOfEveryScriptTakeTheRoomOfALatinLineAndKeepAllTheirInk) {
+    FontChain& fonts = FontChain::instance();
+    const TextStyle style{.size = 40};
+    const int latin = fonts.layout("Hello, grown-ups!", style).lineHeight;
+    struct Case {
+        const char* script;
+        const char* text;
+        float mostOfALatinLine;
+    } kCases[] = {
+        {"Arabic", "\u0623\u0648\u0627\u0641\u0642", 1.2f},  // "I agree"
+        {"Arabic, marks on tall letters", "\u0627\u0644\u0639\u0628 \u0642\u0644\u064A\u0644\u064B\u0627", 1.25f},
+        {"Thai", "\u0E22\u0E2D\u0E21\u0E23\u0E31\u0E1A", 1.0f},
+        {"Thai, stacked marks", "\u0E1B\u0E35\u0E48 \u0E19\u0E49\u0E33", 1.0f},
+        {"Chinese", "\u540C\u610F", 1.0f},
+    };
+    for (const Case& c : kCases) {
+        const TextLayout laid = fonts.layout(c.text, style);
+        EXPECT_LE(laid.lineHeight, latin * c.mostOfALatinLine)
+            << c.script << ": its words would shrink where Latin fits";
+        // Two lines of it: the picture holds every mark and every tail whole, none cut at an edge.
+        Ref<Image> picture = Image::create(1, 1);
+        ASSERT_TRUE(fonts.render(std::string(c.text) + "\n" + c.text, style, *picture)) << c.script;
+        const InkRows ink = inkRows(*picture);
+        EXPECT_GT(ink.top, 0) << c.script << ": the tallest mark is cut at the top";
+        EXPECT_LT(ink.bottom, picture->height() - 1) << c.script << ": the lowest tail is cut at the bottom";
+    }
+}
+
+TEST_F(PackFonts, ABoldTextIsBoldInEveryScriptWhoseFamilyHasABoldFace) {
+    FontChain& fonts = FontChain::instance();
+    // "Play" in three scripts.
+    for (const char* text : {"Play", "\u0627\u0644\u0639\u0628", "\u0E40\u0E25\u0E48\u0E19"}) {
+        Ref<Image> regular = Image::create(1, 1), bold = Image::create(1, 1);
+        ASSERT_TRUE(fonts.render(text, TextStyle{.size = 40}, *regular));
+        ASSERT_TRUE(fonts.render(text, TextStyle{.size = 40, .font = "fonts/NotoSans-Bold.ttf"}, *bold));
+        EXPECT_GT(inkRows(*bold).coverage, inkRows(*regular).coverage * 1.15) << text << " is drawn in a regular face";
+    }
+    // The bold faces stay out of the chain itself: they are not the regular text's fallbacks.
+    for (const std::string& file : fonts.chain()) EXPECT_EQ(file.find("-Bold"), std::string::npos) << file;
+}
+
 TEST_F(PackFonts, ACharacterNoFontHasIsToldApart) {
     EXPECT_TRUE(FontChain::instance().shows("Play \xE6\x92\xAD\xE6\x94\xBE"));  // Latin and Chinese
     EXPECT_FALSE(FontChain::instance().shows("\xF0\x9F\x80\x84"));  // a mahjong tile: in none of the fonts
