@@ -144,6 +144,17 @@ void DropView::onDropMove(const Touch& touch) {
     if (MotionStreak* streak = getTrail()) streak->setPosition(copy->position());
 }
 
+void DropView::markWorkingPoint(Vec2 at) {
+    Sprite* copy = getDropingView();
+    if (!copy) return;
+    Node* point = copy->childByName(kWorkingPointName);
+    if (!point) {
+        point = Node::create();
+        copy->addChild(point, 0, kWorkingPointName);
+    }
+    point->setPosition(copy->toLocal(at));
+}
+
 void DropView::onDropEnd(const Touch& touch) {
     onDropEndCallBack(touch);
     removeTrail();

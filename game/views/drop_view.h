@@ -34,6 +34,9 @@ public:
     static constexpr float kPopTurn = 30.0f;       // degrees past the held angle
     static constexpr float kHeldAnchorX = 0.8f;    // the copy hangs above and left of the finger
     static constexpr float kHeldAnchorY = 0.2f;
+    // An empty node on the held copy where the tool works (a brush's foam, a needle's tip, off
+    // the finger): what a script or a guide aims at her face.
+    static constexpr char kWorkingPointName[] = "paint_point";
 
     // The drag has ended: what happens to the copy. The base flies it home and shows the source.
     virtual void onDropEndCallBack(const engine::Touch& touch);
@@ -49,6 +52,8 @@ public:
                      bool trail);
     void onDropMove(const engine::Touch& touch);
     void onDropEnd(const engine::Touch& touch);
+    // Puts the held copy's working-point node at a window location, making it the first time.
+    void markWorkingPoint(engine::Vec2 at);
     // Flies the copy home, removes it, then shows or hides the source node.
     void onRemoveDropView(DROP_NODE_VISIBLE visible);
     // The copy of one child of the source node (sprites and painted render textures keep their

@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "case.txt:2: wait-gone: @MainLayer gone did not come within 60 s\n"},
                       RunFault{"launch\nmove by 0 10%\n", "case.txt:2: move: finger 0 is not down\n"},
                       RunFault{"launch\ndown 10 10 3\nup by 0 0\n", "case.txt:3: up: finger 0 is not down\n"},
-                      RunFault{"launch\nscrub **/a over **/b\n", "case.txt:2: scrub: finger 0 is not down\n"}));
+                      RunFault{"launch\nscrub **/a over **/b\n", "case.txt:2: scrub: finger 0 is not down\n"},
+                      // A hidden node follows no finger: a scrub by it would rub nothing.
+                      RunFault{"launch\ndown 10 10\nscrub @ButtonLayer over banner_bg\n",
+                               "case.txt:3: scrub: \"@ButtonLayer\" is not shown\n"}));
 
 }  // namespace
 }  // namespace automation

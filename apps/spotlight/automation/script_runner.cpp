@@ -168,7 +168,8 @@ private:
     // Finger 0 holds something; it moves so that the held node's centre passes over the target's
     // window box in rows, back and forth, as a child rubs a tool over a place. The finger follows
     // where the held node really is each frame, so a tool held off the finger paints where it
-    // points.
+    // points. A tool put out of sight has done its job and follows the finger no more: the scrub
+    // ends there, with the finger where the tool did it.
     std::string scrub(const std::vector<std::string>& a) {
         auto down = fingers_.find(0);
         if (down == fingers_.end()) return "scrub: finger 0 is not down";
@@ -198,6 +199,10 @@ private:
             }
             engine::Node* held = harness_.find(a[0]);
             if (!held) return "scrub: no node matches \"" + a[0] + "\"";
+            if (!shown(held)) {
+                if (f == 0) return "scrub: \"" + a[0] + "\" is not shown";
+                break;
+            }
             const engine::Vec2 finger = fingers_[0] + aim - Harness::centreOf(*held);
             harness_.move(finger, 0);
             fingers_[0] = finger;

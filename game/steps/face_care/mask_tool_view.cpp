@@ -164,6 +164,7 @@ bool MaskToolView::onToolDropBegan(const Touch& touch) {
     dragging_ = tool;
     dragFinger_ = touch.id;
     startExtras(*tool, touch);
+    markWorkingPoint(workingPoint(touch.location));
     toolUsed_[tool->flag] = true;
     return true;
 }
@@ -225,7 +226,9 @@ void MaskToolView::onToolDropMoved(const Touch& touch) {
     case K::kFruitSlice: onFruitSlice(point, touch.location); break;
     case K::kCottonBall: break;
     }
-    if (dragging_) onDropMove(touch);
+    if (!dragging_) return;
+    onDropMove(touch);
+    markWorkingPoint(point);
 }
 
 void MaskToolView::onToolDropEnded(const Touch& touch) {

@@ -14,19 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr char kTip[] = "tou";
-// An empty node on the held copy where the tool paints (past its tip, off the finger): what a
-// script or a guide aims at her face.
-constexpr char kPaintPoint[] = "paint_point";
-
-void markPaintPoint(Sprite* copy, Vec2 at) {
-    if (!copy) return;
-    Node* point = copy->childByName(kPaintPoint);
-    if (!point) {
-        point = Node::create();
-        copy->addChild(point, 0, kPaintPoint);
-    }
-    point->setPosition(copy->toLocal(at));
-}
 // Turned to the angle it is held at, a tilted tool's axis points this way (the single-precision
 // arctangents of pi/6 and pi/3).
 constexpr float kTiltX = 0.48234790563583374f;
@@ -167,7 +154,7 @@ bool MakeUpToolView::onToolDropBegan(const Touch& touch) {
     // paint a band from there to the tip.
     const Vec2 at = getWorkingPoint(*tool, touch.location);
     DrawManager::getInstance()->onDrawBegan(at);
-    markPaintPoint(copy, at);
+    markWorkingPoint(at);
     return true;
 }
 
@@ -188,7 +175,7 @@ void MakeUpToolView::onToolDropMoved(const Touch& touch) {
                                                 tool->radius, true);
         if (getIsClickNode(layer, at)) onPlayEffect(kBrushSound);
         onDropMove(touch);
-        markPaintPoint(getDropingView(), getWorkingPoint(*tool, touch.location));
+        markWorkingPoint(at);
         return;
     }
     onDropMove(touch);

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/media/sprite.h"
@@ -44,6 +45,12 @@ protected:
             ++i;
         }
         return "";
+    }
+    // The page a tool lies on, 0 when none has it.
+    int pageOf(std::string_view name) const {
+        for (int k = 1; k <= MaskToolView::kPageCount; ++k)
+            if (tools()->getToolNode()->childByName("tool" + std::to_string(k))->childByName(name)) return k;
+        return 0;
     }
     Node* firstChild(const char* group, const char* name) const {
         for (Node* c : part(group)->children())
@@ -215,21 +222,16 @@ TEST_F(FaceCareTools, TheSwabWipesAnOpenedSpotAway) {
 
 TEST_F(FaceCareTools, EveryToolPickedUpOnceCompletesTheStepAtTheNextDragEndOnce) {
     enterTools();
-    int page = 0;
     for (const MaskTool& t : MaskToolView::tools()) {
         // Both slices share one flag; the cleanser and the mask are picked up by their brushes.
         ASSERT_FALSE(nextButton()->visible()) << t.names[0];
-        std::string pageName;
-        for (int k = 1; k <= 7 && pageName.empty(); ++k)
-            if (tools()->getToolNode()->childByName("tool" + std::to_string(k))->childByName(t.names[0])) {
-                page = k;
-                pageName = "tool" + std::to_string(k);
-            }
-        ASSERT_FALSE(pageName.empty()) << t.names[0];
+        const int page = pageOf(t.names[0]);
+        ASSERT_NE(page, 0) << t.names[0];
         turnTo(page);
-        pickUp(pageName, std::string(t.names[0]).c_str());
-        if (&t == &MaskToolView::tools().back())
+        pickUp("tool" + std::to_string(page), std::string(t.names[0]).c_str());
+        if (&t == &MaskToolView::tools().back()) {
             EXPECT_FALSE(nextButton()->visible()) << "not while the last tool is still in the hand";
+        }
         release();
         game->wait(0.4);
     }
@@ -243,6 +245,35 @@ TEST_F(FaceCareTools, EveryToolPickedUpOnceCompletesTheStepAtTheNextDragEndOnce)
     hearts = 0;
     for (Node* n : tools()->children()) hearts += dynamic_cast<StepEndView*>(n) != nullptr;
     EXPECT_EQ(hearts, 1) << "the step ends once";
+}
+
+// What a script aims by: the held copy carries an empty node where the tool works, off the
+// finger by the tool's own offset, and it follows the finger.
+TEST_F(FaceCareTools, EveryHeldToolCarriesANodeWhereItWorks) {
+    enterTools();
+    for (const MaskTool& t : MaskToolView::tools()) {
+        SCOPED_TRACE(std::string(t.names[0]));
+        const int page = pageOf(t.names[0]);
+        ASSERT_NE(page, 0);
+        turnTo(page);
+        pickUp("tool" + std::to_string(page), std::string(t.names[0]).c_str());
+        ASSERT_NE(copy(), nullptr);
+        Node* point = copy()->childByName(DropView::kWorkingPointName);
+        ASSERT_NE(point, nullptr);
+        // Above her head, where no tool does anything.
+        const Vec2 aim{at(part("lian")).x, float(engine::Director::instance().windowSize().height) - 40};
+        workAt({aim, aim + Vec2{30, -10}});
+        const Vec2 shown = at(point);
+        EXPECT_NEAR(shown.x, tools()->workingPoint(finger_).x, 0.5);
+        EXPECT_NEAR(shown.y, tools()->workingPoint(finger_).y, 0.5);
+        if (t.hasTip) {
+            EXPECT_GT((shown - finger_).length(), 10) << "the point is the tool's, not the finger's";
+        } else {
+            EXPECT_NEAR((shown - finger_).length(), 0, 0.5) << "a tool with no working point works at the finger";
+        }
+        release();
+        game->wait(0.4);
+    }
 }
 
 }  // namespace
