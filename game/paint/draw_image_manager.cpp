@@ -85,7 +85,7 @@ bool DrawImageManager::findStrokeShape() {
     bandCols_ = first.maxX - first.minX;
     int rise = 0, slide = 0;  // the sign of the bands' moves up and along, once one is seen
     bool risesEveryBand = true;
-    bands_.resize(rects_.size() - 1);
+    bandCorners_.resize(rects_.size() - 1);
     for (size_t i = 1; i < rects_.size(); ++i) {
         const DrawRect& band = rects_[i];
         if (band.disc || band.maxX - band.minX != bandCols_ || band.maxY - band.minY != bandRows_) return false;
@@ -103,15 +103,18 @@ bool DrawImageManager::findStrokeShape() {
             rise = up ? up : rise;
             slide = along ? along : slide;
         }
-        bands_[i - 1] = &band;
+        bandCorners_[i - 1] = {band.minY, band.minX};
     }
     bandsFalling_ = rise < 0;
     // Bands a column wide on columns of their own, or a row high on rows of their own.
     bandsDisjoint_ = (bandCols_ == 0 && bandsApart_) || (bandRows_ == 0 && risesEveryBand);
-    if (bandsFalling_) std::reverse(bands_.begin(), bands_.end());
-    bandCorners_.resize(bands_.size());
-    for (size_t k = 0; k < bands_.size(); ++k) bandCorners_[k] = {bands_[k]->minY, bands_[k]->minX};
-    if (bandCols_ == 0 && bandsApart_) {
+    if (bandsFalling_) std::reverse(bandCorners_.begin(), bandCorners_.end());
+    // Copying needs only the corners; the blends walk the bands themselves.
+    if (drawType_ != DRAW_COPY) {
+        bands_.resize(bandCorners_.size());
+        for (size_t k = 0; k < bands_.size(); ++k) bands_[k] = &rects_[bandsFalling_ ? rects_.size() - 1 - k : k + 1];
+    }
+    if (bandCols_ == 0 && bandsApart_ && !bands_.empty()) {
         // Columns side by side: the bands slide a column at a time along x.
         for (uint32_t k = 0; k < bands_.size(); ++k) {
             if (k == 0 || bands_[k]->centreY != bands_[k - 1]->centreY ||

@@ -3,6 +3,7 @@
 // clipping every combining mode shares.
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -173,6 +174,8 @@ void DrawImageManager::walkInOrder(Blend&& blend, Columns&& columns) {
         }
         return;
     }
+    // The blends are the walk's only users: findStrokeShape lays out bands_ for them alone.
+    assert(bands_.size() == bandCorners_.size());
     const DrawRect& disc = rects_.front();
     const int32_t width = initImage_->width(), height = initImage_->height();
     const int32_t bandCols = bandCols_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "engine/media/texture.h"
 #include "game/state/relaunch.h"
@@ -123,9 +124,8 @@ void DrawManager::addStepRects(Vec2 from, Vec2 to) {
     double k0, k1;
     // The bands go straight into place: a step lays one per pixel of the finger's move.
     auto bands = [this](double k0, double k1) {
-        const size_t first = rects_.size();
-        rects_.resize(first + (k1 >= k0 ? size_t(k1 - k0) + 1 : 0));
-        return rects_.data() + first;
+        rects_.reserve(rects_.size() + (k1 >= k0 ? size_t(k1 - k0) + 1 : 0));
+        return std::back_inserter(rects_);
     };
     auto band = [](int32_t px, int32_t py, int32_t halfWidth, int32_t halfHeight) {
         return DrawRect{px - halfWidth, px + halfWidth, py - halfHeight, py + halfHeight, px, py, false};
@@ -136,7 +136,7 @@ void DrawManager::addStepRects(Vec2 from, Vec2 to) {
         // Mostly horizontal: one band a pixel further along x each time.
         const double dir = dx > 0 ? 1 : -1, slope = dy / dx;
         walked(from.x, dir, b, width, nx, k0, k1);
-        DrawRect* out = bands(k0, k1);
+        auto out = bands(k0, k1);
         int32_t px = toPixel(from.x + dir * k0);
         const int32_t step = dx > 0 ? 1 : -1;
         for (double k = k0; k <= k1; ++k, px += step) *out++ = band(px, toPixel(from.y + slope * (dir * k)), b, r);
@@ -144,7 +144,7 @@ void DrawManager::addStepRects(Vec2 from, Vec2 to) {
         // Mostly vertical, 45 degrees and the path of no length: a band a pixel further along y.
         const double dir = dy > 0 ? 1 : -1, slope = dy / dx;
         walked(from.y, dir, b, height, ny, k0, k1);
-        DrawRect* out = bands(k0, k1);
+        auto out = bands(k0, k1);
         int32_t py = toPixel(from.y + dir * k0);
         const int32_t step = dy > 0 ? 1 : -1;
         for (double k = k0; k <= k1; ++k, py += step) {
