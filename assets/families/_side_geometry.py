@@ -18,3 +18,9 @@ TROPHIES = [
     (4, "lilac", "dressup", (245, 700)),
     (5, "mint", "show", (435, 700)),
 ]
+
+
+def pill_icon(picture):
+    """The icon of a pill button, a picture of its own so that it can stand on either side of the
+    label: "apps/btn_more.png" has "apps/btn_more_icon.png"."""
+    return picture[:-len(".png")] + "_icon.png"

@@ -249,10 +249,11 @@ pack.picture(Y + "sky.png", doc(
 # The policy link: a pale pill under its words, so it reads as something to tap.
 pack.picture(Y + "lianjie.png", doc(
     400, 56, svg.rect(3, 3, 394, 50, 25, tone("sky", 0), tone("sky", 2), 3)))
-pack.picture(C + "yinsizhengce/btn.png", doc(
-    180, 64, svg.candy_button(90, 32, 172, 58, "mint", icon=svg.icon("shield", 30, 29, 34))))
-pack.picture(C + "yinsizhengce/btn_alt.png", doc(
-    180, 64, svg.candy_button(90, 32, 172, 58, "sky", icon=svg.icon("shield", 30, 29, 34))))
+# The privacy button's shield is a picture of its own, so that it leads the word from the right in
+# a right-to-left language.
+pack.picture(C + "yinsizhengce/btn.png", doc(180, 64, svg.candy_button(90, 32, 172, 58, "mint")))
+pack.picture(C + "yinsizhengce/btn_alt.png", doc(180, 64, svg.candy_button(90, 32, 172, 58, "sky")))
+pack.picture(C + "yinsizhengce/btn_icon.png", doc(40, 40, svg.icon("shield", 20, 20, 34)))
 
 # ---- rate, support, more games ---------------------------------------------------------------
 pack.picture(C + "rateus/pingjia_zhongwen.png", doc(

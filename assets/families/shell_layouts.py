@@ -92,11 +92,14 @@ pack.layout(C + "yinsizhengce_res/yinsi_view_shu.csb", L.root([
 ]))
 # The home screen shows the child tagged 1 and makes it pulse; tag 2 is the spare look.
 PRIVACY_LABEL = dict(position=(106, 34), box=(118, 40))
+PRIVACY_ICON = (30, 64 - 29)  # beside the label, in the button's own space
 pack.layout(C + "yinsizhengce/yinsizhengce_shuping.csb", L.root([
     L.node("yinsizhengce", (340, 50), children=[
         L.sprite("button", "yinsizhengce/btn.png", tag=1, children=[
+            L.sprite("icon", "yinsizhengce/btn_icon.png", PRIVACY_ICON),
             L.button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
         L.sprite("button_alt", "yinsizhengce/btn_alt.png", tag=2, visible=False, children=[
+            L.sprite("icon", "yinsizhengce/btn_icon.png", PRIVACY_ICON),
             L.button_label("privacy_button", "Privacy", 180, 64, **PRIVACY_LABEL)]),
     ]),
 ]))

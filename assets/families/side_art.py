@@ -4,7 +4,7 @@ preview, and the promotion panels with their app slots."""
 from spotlight_assets import pack, svg, girl
 from spotlight_assets.svg import at, doc, tone, OUTLINE, WHITE
 
-from _side_geometry import SLOT, TROPHIES, CUP, ROW, ROW_BOARD
+from _side_geometry import SLOT, TROPHIES, CUP, ROW, ROW_BOARD, pill_icon
 
 C = "common/"
 
@@ -60,10 +60,11 @@ def round_button(path, size, hue, body):
 
 
 def pill_button(path, w, h, hue, body):
-    """A pill with its icon at the left; its label is a text in the room right of the icon
-    (side_layouts.pill_label)."""
-    pack.picture(C + path, doc(w, h, svg.candy_button(w / 2, h / 2, w - 8, h - 8, hue,
-                                                      icon=at(h * 0.62, h / 2 - 3, body, scale=h / 150))))
+    """A pill, and its icon as a picture of its own (pill_icon): the layout stands the icon at the
+    pill's left with its label in the room beside it (side_layouts.pill), and a right-to-left
+    language puts the icon at the right."""
+    pack.picture(C + path, doc(w, h, svg.candy_button(w / 2, h / 2, w - 8, h - 8, hue)))
+    pack.picture(C + pill_icon(path), doc(h, h, at(h / 2, h / 2, body, scale=h / 150)))
 
 
 # ---- the video lock ----------------------------------------------------------------------------

@@ -4,7 +4,7 @@ sprite stand in the sprite's own space, origin at its lower left corner."""
 from spotlight_assets import pack, layout as L
 from spotlight_assets.layout import key, track
 
-from _side_geometry import SLOT, TROPHIES, CUP, ROW, ROW_XS, LABEL_GAP
+from _side_geometry import SLOT, TROPHIES, CUP, ROW, ROW_XS, LABEL_GAP, pill_icon
 
 C = "common/"
 PLUM = (106, 61, 109)
@@ -14,11 +14,14 @@ def text(name, words, position, size=26):
     return L.label(name, words, position, size, color=PLUM)
 
 
-def pill_label(text_id, english, w, h):
-    """The label of a side_art pill button: in the room right of its icon."""
+def pill(name, picture, position, text_id, english, w, h):
+    """A side_art pill button of w x h: its icon at the left, its label in the room right of it.
+    The code mirrors the two in a right-to-left language."""
     left = h * 0.95
-    return L.button_label(text_id, english, w, h, position=((left + w - 14) / 2, h / 2 + 3),
-                          box=(w - 14 - left, h * 0.5))
+    return L.sprite(name, picture, position, children=[
+        L.sprite("icon", pill_icon(picture), (h * 0.62, h / 2 + 3)),
+        L.button_label(text_id, english, w, h, position=((left + w - 14) / 2, h / 2 + 3),
+                       box=(w - 14 - left, h * 0.5))])
 
 
 def ribbon_title(text_id, english, position, w, h, name="label"):
@@ -74,8 +77,8 @@ pack.layout(C + "printscreen/printscreen.csb", L.root([
     L.node("png", (340, 564)),
     L.node("core", (340, 564), size=(428, 640), anchor=(0.5, 0.5)),
     L.sprite("close", "printscreen/close.png", (575, 905)),
-    L.sprite("photo", "printscreen/photo.png", (220, 120), children=[pill_label("photo_keep", "Keep", 220, 100)]),
-    L.sprite("email", "printscreen/email.png", (460, 120), children=[pill_label("photo_send", "Send", 220, 100)]),
+    pill("photo", "printscreen/photo.png", (220, 120), "photo_keep", "Keep", 220, 100),
+    pill("email", "printscreen/email.png", (460, 120), "photo_send", "Send", 220, 100),
 ]))
 
 # ---- promotion panels --------------------------------------------------------------------------
@@ -91,8 +94,8 @@ pack.layout(C + "apps/tuichu_shu.csb", L.root([
         L.sprite("picture", "apps/tuichu_goodbye.png", (0, 40)),
         L.words("line", "see_you_soon", "See you soon!", (0, -150), (460, 50), 34),
     ]),
-    L.sprite("close", "apps/tuichu_close.png", (215, 235), children=[pill_label("exit_stay", "Play", 230, 100)]),
-    L.sprite("tuichu", "apps/tuichu_exit.png", (465, 235), children=[pill_label("exit_leave", "Exit", 230, 100)]),
+    pill("close", "apps/tuichu_close.png", (215, 235), "exit_stay", "Play", 230, 100),
+    pill("tuichu", "apps/tuichu_exit.png", (465, 235), "exit_leave", "Exit", 230, 100),
 ]))
 
 pack.layout(C + "apps/app_zhanshi_shu.csb", L.root([
@@ -107,7 +110,7 @@ pack.layout(C + "apps/app_zhanshi_shu.csb", L.root([
                     (480, 90), 32),
         ]),
         L.sprite("btn_close", "apps/btn_close.png", (560, 650)),
-        L.sprite("btn_more", "apps/btn_more.png", (300, 120), children=[pill_label("more", "More", 240, 100)]),
+        pill("btn_more", "apps/btn_more.png", (300, 120), "more", "More", 240, 100),
     ]),
 ]))
 

@@ -58,6 +58,7 @@ void PrintScreenView::onRun() {
     setUINode(panel);
     addChild(panel);
     placeInReadingOrder(panel->childByName("photo"), panel->childByName("email"));
+    for (const char* button : {"photo", "email"}) mirrorInReadingOrder(panel->childByName(button));
     Node* holder = panel->childByName("png");
     Node* frame = panel->childByName("core");
     // This view is not in the scene yet, so it is not in its own picture.

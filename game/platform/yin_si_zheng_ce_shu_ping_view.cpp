@@ -5,6 +5,7 @@
 #include "game/app/reader_manager.h"
 #include "game/platform/sdk_manager.h"
 #include "game/state/sound_manager.h"
+#include "game/views/reading_order.h"
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ void YinSiZhengCeShuPingView::onRun() {
         return;
     }
     for (Node* child : group->children()) {
+        mirrorInReadingOrder(child);
         if (child->tag() != 1) {
             child->setVisible(false);
             continue;

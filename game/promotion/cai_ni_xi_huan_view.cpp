@@ -9,6 +9,7 @@
 #include "game/promotion/app_view.h"
 #include "game/promotion/promotion_panel_slide.h"
 #include "game/state/data_manager.h"
+#include "game/views/reading_order.h"
 
 using namespace engine;
 
@@ -34,6 +35,7 @@ void CaiNiXiHuanView::onRun() {
         addChild(panel);
         if (Node* s = slots())
             for (Node* slot : s->children()) slot->setVisible(false);
+        if (Node* bg = panel->childByName("bg")) mirrorInReadingOrder(bg->childByName("btn_more"));
     }
     if (DataManager::getInstance()->getISAPPQUEST())
         fill();

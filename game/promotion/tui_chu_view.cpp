@@ -23,6 +23,7 @@ void TuiChuView::onRun() {
         setUINode(panel);
         addChild(panel);
         placeInReadingOrder(panel->childByName("close"), panel->childByName("tuichu"));
+        for (const char* button : {"close", "tuichu"}) mirrorInReadingOrder(panel->childByName(button));
         if (Node* slots = panel->childByName("gengduo"))
             for (Node* slot : slots->children()) slot->setVisible(false);
         // Before the terms are accepted no app will ever come: the page says goodbye instead of

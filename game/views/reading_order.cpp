@@ -9,3 +9,15 @@ void placeInReadingOrder(engine::Node* first, engine::Node* second) {
     first->setPosition(second->position());
     second->setPosition(left);
 }
+
+void mirrorInReadingOrder(engine::Node* button) {
+    if (!button || !LanguageManager::getInstance()->isRightToLeft()) return;
+    const float width = button->contentSize().width;
+    for (engine::Node* child : button->children()) {
+        const engine::Vec2 at = child->position();
+        // Mirrored about its anchor too, so a child that is not centred on its place keeps its
+        // extent on the other side.
+        const float anchorShift = (1 - 2 * child->anchor().x) * child->contentSize().width * child->scaleX();
+        child->setPosition(width - at.x - anchorShift, at.y);
+    }
+}
