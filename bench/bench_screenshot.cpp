@@ -1,4 +1,4 @@
-// One screenshot of the home screen at 1080 x 2340 (drawn, read back and written as PNG) against
+// One screenshot of the home screen at 1080 x 2340 (drawn and written as PNG) against
 // libpng writing the same pixels with its defaults. Beside it, the engine's writer with each row
 // filter and deflate level it offers, with the size written: the measurement its fixed choice
 // rests on (check the other screens too: `spotlight tour` writes them all).

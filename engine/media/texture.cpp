@@ -60,7 +60,56 @@ Texture* Texture::createTarget(int width, int height) {
     return texture;
 }
 
-Texture::~Texture() { dropDeviceCopy(); }
+Texture::~Texture() {
+    dropScaledCopy();
+    dropDeviceCopy();
+}
+
+void Texture::dropScaledCopy() {
+    if (scaled_.texture && scaled_.generation == RenderDevice::instance().generation()) SDL_DestroyTexture(scaled_.texture);
+    scaled_ = {};
+}
+
+SDL_Texture* Texture::scaledCopy(int srcX, int srcY, int srcWidth, int srcHeight, int width, int height) {
+    auto& device = RenderDevice::instance();
+    if (target_ || showing_ || !pixels_ || width <= 0 || height <= 0 || !device.ready()) return nullptr;
+    const Scaled key{srcX, srcY, srcWidth, srcHeight, width, height, nullptr, device.generation()};
+    const bool again = scaled_.srcX == srcX && scaled_.srcY == srcY && scaled_.srcWidth == srcWidth &&
+                       scaled_.srcHeight == srcHeight && scaled_.width == width && scaled_.height == height &&
+                       scaled_.generation == key.generation;
+    if (again && scaled_.texture) return scaled_.texture;
+    if (!again) {
+        // A size seen once may be an animation passing through: it is only remembered.
+        dropScaledCopy();
+        scaled_ = key;
+        return nullptr;
+    }
+    SDL_Rect src{srcX, srcY, srcWidth, srcHeight};
+    const SDL_Rect whole{0, 0, width_, height_};
+    SDL_Rect inside;
+    if (!pixels_->ensurePixels() || !SDL_IntersectRect(&src, &whole, &inside) || !SDL_RectEquals(&inside, &src)) return nullptr;
+    // Scaled exactly as the renderer scales into its own picture: the same pixels, unblended,
+    // nearest neighbour, into a picture of the scaled size.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels_->data(), width_, height_, 32, int(pixels_->stride()),
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* texture = nullptr;
+    if (from && scaled) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_Rect all{0, 0, width, height};
+        if (SDL_BlitScaled(from, &src, scaled, &all) == 0) {
+            texture = SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+            if (texture) {
+                SDL_UpdateTexture(texture, nullptr, scaled->pixels, scaled->pitch);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    SDL_FreeSurface(scaled);
+    SDL_FreeSurface(from);
+    scaled_.texture = texture;
+    return texture;
+}
 
 void Texture::dropDeviceCopy() {
     // A copy from an earlier renderer went with that renderer.
@@ -109,6 +158,7 @@ bool Texture::updateRect(const Image& from, int x, int y, int width, int height)
     clampSpan(x, width, width_, left, right);
     clampSpan(y, height, height_, top, bottom);
     if (left == right || top == bottom) return true;
+    dropScaledCopy();
     const size_t stride = from.stride();
     if (pixels_) {
         for (int row = top; row < bottom; ++row)

@@ -48,10 +48,20 @@ public:
     // Rows [firstRow, firstRow + rowCount), whole.
     bool updateRows(const Image& from, int firstRow, int rowCount);
 
+    // The software renderer draws a scaled picture that reaches past the target's edges by
+    // scaling it whole into a fresh picture on every draw and copying that in: for a screen's
+    // background, most of a headless frame. The second time in a row the same source rectangle is
+    // drawn at the same size, the scaled picture is made the same way and kept, and from then on
+    // only the copy is left to do. None: draw as usual (the first time, after a change of size,
+    // for a texture being painted, or for a target).
+    SDL_Texture* scaledCopy(int srcX, int srcY, int srcWidth, int srcHeight, int width, int height);
+    bool keepsScaledCopy() const { return scaled_.texture != nullptr; }
+
 private:
     friend class TextureCache;
     Texture() = default;
     void dropDeviceCopy();
+    void dropScaledCopy();
     bool readDeviceCopy(Image& out);
 
     int width_ = 0, height_ = 0;
@@ -61,6 +71,11 @@ private:
     Ref<Image> showing_;         // the picture a texture made by createShowing shows
     SDL_Texture* device_ = nullptr;
     uint64_t generation_ = 0;    // renderer generation that device_ belongs to
+    struct Scaled {
+        int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0, width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t generation = 0;
+    } scaled_;                   // the last size drawn at, and its kept picture once asked twice
 };
 
 }  // namespace engine

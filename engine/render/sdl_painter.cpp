@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/media/texture.h"
+#include "engine/render/render_device.h"
 
 namespace engine {
 
@@ -22,7 +23,19 @@ float snapped(float v) {
     return std::fabs(v - r) < 1e-3f ? r : v;
 }
 
+// The whole pixels the software renderer turns a destination into: truncated, as it does.
+SDL_Rect softwareRect(const SDL_FRect& r) { return {int(r.x), int(r.y), int(r.w), int(r.h)}; }
+
 }  // namespace
+
+SDL_Texture* SdlPainter::scaledCopy(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (!RenderDevice::instance().headless()) return nullptr;
+    const SDL_Rect at = softwareRect(dst);
+    const bool scaled = at.w != src.w || at.h != src.h;
+    const bool pastEdges = at.x < 0 || at.y < 0 || at.x + at.w > width_ || at.y + at.h > height_;
+    if (!scaled || !pastEdges) return nullptr;
+    return texture.scaledCopy(src.x, src.y, src.w, src.h, at.w, at.h);
+}
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, int targetWidth, int targetHeight)
     : renderer_(renderer), width_(targetWidth), height_(targetHeight) {}
@@ -91,6 +104,15 @@ void SdlPainter::drawQuad(const Quad& quad) {
     SDL_FRect dst{ox, oy, dw, dh};
     double degrees = double(angle) * 180.0 / kPi;
     if (std::fabs(degrees) < 1e-3 && flip == SDL_FLIP_NONE) {
+        if (SDL_Texture* scaled = scaledCopy(*quad.texture, src, dst)) {
+            // The same picture the renderer would scale to, copied in with the same tint.
+            SDL_SetTextureColorMod(scaled, quad.color.r, quad.color.g, quad.color.b);
+            SDL_SetTextureAlphaMod(scaled, quad.color.a);
+            SDL_Rect at = softwareRect(dst);
+            SDL_RenderCopy(renderer_, scaled, nullptr, &at);
+            ++copies_;
+            return;
+        }
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
     } else {
         SDL_FPoint pivot{0, 0};

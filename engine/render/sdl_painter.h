@@ -8,6 +8,8 @@
 #include <vector>
 
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 #include "engine/render/painter.h"
 
@@ -31,6 +33,9 @@ public:
 
 private:
     void drawGeometry(const Quad& quad);
+    // On the software renderer, the texture's kept scaled picture where drawing src at dst would
+    // scale it past the target's edges; none otherwise.
+    SDL_Texture* scaledCopy(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst);
     void geometry(SDL_Texture* texture, const void* vertices, int count, const int* indices, int indexCount);
     void applyClip();
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
@@ -106,6 +107,60 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"parent's half opacity cascades", 128, true, 255, {255, 255, 255}, {128, 128, 128, 255}},
         ColourCase{"a parent that does not cascade", 128, false, 255, {255, 255, 255}, {255, 255, 255, 255}},
         ColourCase{"transparent", 255, true, 0, {255, 255, 255}, {0, 0, 0, 255}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A picture scaled past the window's edges is kept scaled from its second draw at one size on:
+// every frame drawn with the kept picture is the frame the renderer draws by scaling anew,
+// tinted, translucent, from a part of the picture or clipped.
+struct PastEdgesCase {
+    const char* what;
+    float x, y, scale;
+    Color3 tint;
+    uint8_t opacity;
+    bool part;  // a rectangle of the picture, as from an atlas
+};
+
+void PrintTo(const PastEdgesCase& c, std::ostream* os) { *os << c.what; }
+
+class PastEdgesTest : public MediaTest, public ::testing::WithParamInterface<PastEdgesCase> {};
+
+TEST_P(PastEdgesTest, FramesDrawnWithTheKeptScaledPictureAreTheFramesScaledAnew) {
+    const PastEdgesCase& c = GetParam();
+    Ref<Image> noise = Image::create(53, 41);
+    for (int i = 0; i < 53 * 41; ++i) {
+        uint8_t* p = noise->data() + i * 4;
+        const uint32_t v = uint32_t(i) * 2654435761u;
+        p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = i % 7 ? uint8_t(v) : 255;
+    }
+    Ref<Texture> texture = Texture::create(noise.get());
+    Sprite* sprite = Sprite::create(texture.get());
+    ASSERT_TRUE(sprite);
+    if (c.part) sprite->setTextureRect(Rect(5, 3, 40, 30));
+    sprite->setAnchor({0, 0});
+    sprite->setPosition({c.x, c.y});
+    sprite->setScale(c.scale);
+    sprite->setColor(c.tint);
+    sprite->setOpacity(c.opacity);
+    scene_->addChild(sprite);
+    Ref<Image> scaledAnew = shot();
+    EXPECT_FALSE(texture->keepsScaledCopy());
+    for (int frame = 0; frame < 3; ++frame) {
+        Ref<Image> again = shot();
+        EXPECT_EQ(std::memcmp(again->data(), scaledAnew->data(), scaledAnew->byteSize()), 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(texture->keepsScaledCopy());
+    // At another size the renderer scales anew, and the kept picture is let go.
+    sprite->setScale(c.scale * 1.1f);
+    shot();
+    EXPECT_FALSE(texture->keepsScaledCopy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PastEdgesTest,
+    ::testing::Values(PastEdgesCase{"over the left and bottom edges", -37.4f, -11.8f, 3.7f, {255, 255, 255}, 255, false},
+                      PastEdgesCase{"over every edge", -60.2f, -40.6f, 6.3f, {255, 255, 255}, 255, false},
+                      PastEdgesCase{"tinted and translucent", 100.3f, 50.5f, 2.9f, {200, 90, 255}, 140, false},
+                      PastEdgesCase{"a part of the picture", -3.3f, 70.1f, 4.1f, {255, 255, 255}, 255, true}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(MediaTest, ASkewedTranslucentDrawLeavesNoAlphaOnTheTextureForLaterCopies) {
