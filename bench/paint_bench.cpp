@@ -285,13 +285,22 @@ void StrokeBaseline(benchmark::State& state) {
     scene->removeAllChildren();
 }
 
-void stepArgs(benchmark::internal::Benchmark* b) {
+// Each brush step right after its baseline: on a machine busy with other work, the two halves of
+// a ratio are measured under the same load.
+void registerBrushSteps() {
     for (int type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR})
-        for (int radius : {25, 40, 50}) b->Args({type, radius});
+        for (int radius : {25, 40, 50}) {
+            benchmark::RegisterBenchmark("MemcpyOfTheRuns", MemcpyOfTheRuns)
+                ->Args({type, radius})
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.3);
+            benchmark::RegisterBenchmark("BrushSteps", BrushSteps)
+                ->Args({type, radius})
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.3);
+        }
 }
 
-BENCHMARK(MemcpyOfTheRuns)->Apply(stepArgs)->Unit(benchmark::kMillisecond)->MinTime(0.3);
-BENCHMARK(BrushSteps)->Apply(stepArgs)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 BENCHMARK(SdlUpdate)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 BENCHMARK(Refresh)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 BENCHMARK(StrokeBaseline)->Unit(benchmark::kMillisecond)->MinTime(1);
@@ -300,6 +309,7 @@ BENCHMARK(StrokeAsPlayed)->Unit(benchmark::kMillisecond)->MinTime(1);
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerBrushSteps();
     std::vector<bench::Ratio> ratios;
     for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR})
         for (int radius : {25, 40, 50})
