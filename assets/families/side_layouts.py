@@ -30,6 +30,16 @@ def ribbon_title(text_id, english, position, w, h, name="label"):
                           font_size=round(h * 0.5), name=name)
 
 
+def cheer(position, text_id, english):
+    """Shown instead of a promotion panel's apps while there are none to show (no network, or
+    none yet): her face cheering the child on, and a line. The code puts the apps in its place
+    when they come, and keeps away what only means something beside them."""
+    return L.node("soon", position, visible=False, children=[
+        L.sprite("picture", "apps/tuichu_goodbye.png", (0, 30)),
+        L.words("line", text_id, english, (0, -190), (480, 90), 32),
+    ])
+
+
 def slot(position, name="slot", play_badge=False, label_w=SLOT):
     """An app's icon slot, sized like the icon it shows: the app's picture is put behind the
     frame by the code, over the placeholder; the app's name stands under it, on one line in
@@ -102,13 +112,7 @@ pack.layout(C + "apps/app_zhanshi_shu.csb", L.root([
     L.sprite("bg", "apps/zhanshi_panel.png", (340, 512), children=[
         ribbon_title("you_may_like", "You may like", (300, 646), 380, 76),
         L.node("kuang_root", children=grid((150, 300, 450), (470, 290))),
-        # Shown instead of the apps while there are none to show (no network, or none yet): she
-        # cheers the child on, and the more button, which would open an empty wall, stays away.
-        L.node("soon", (300, 350), visible=False, children=[
-            L.sprite("picture", "apps/tuichu_goodbye.png", (0, 30)),
-            L.words("line", "you_may_like_soon", "Bravo, little star! New games are coming soon.", (0, -190),
-                    (480, 90), 32),
-        ]),
+        cheer((300, 350), "you_may_like_soon", "Bravo, little star! New games are coming soon."),
         L.sprite("btn_close", "apps/btn_close.png", (560, 650)),
         pill("btn_more", "apps/btn_more.png", (300, 120), "more", "More", 240, 100),
     ]),
@@ -127,6 +131,7 @@ pack.layout(C + "apps/apps_shu.csb", L.root([
         L.sprite("huobao_title", "apps/huobao_title.png", (340, -420), children=[
             ribbon_title("favourites", "Favourites", (180, 42), 240, 58)]),
         L.node("gengduo", (0, -460)),
+        cheer((340, -300), "games_wall_soon", "New games are on their way!"),
     ]),
 ]))
 pack.layout(C + "apps/apps_shu_close.csb", L.root([L.sprite("close", "apps/wall_close.png", (70, 960))]))

@@ -35,6 +35,9 @@ bool ScrollView::init(Size viewSize) {
     container_ = Node::create();
     addChild(container_);
     setContentSize(viewSize);
+    // Content fills the view until it is measured: scrolled to its top, content of no size would
+    // stand a whole view above it, out of sight.
+    container_->setContentSize(viewSize);
     listener_ = TouchListener::create();
     listener_->swallows = swallows_;
     listener_->onBegan = [this](const Touch& t) { return touchBegan(t); };

@@ -24,7 +24,7 @@ public:
     // The node's own content size is the view size: what it shows, clips to and hit-tests.
     void setContentSize(Size viewSize) override;
     Size viewSize() const { return contentSize(); }
-    // The scrolled content: the container's size.
+    // The scrolled content: the container's size, the view size until set.
     void setInnerSize(Size size);
     Size innerSize() const;
     Node* container() const { return container_; }

@@ -9,6 +9,7 @@
 #include "game/app/reader_manager.h"
 #include "game/platform/sdk_manager.h"
 #include "game/promotion/app_catalogue_poll.h"
+#include "game/promotion/app_cheer.h"
 #include "game/promotion/app_manager.h"
 #include "game/promotion/app_slot_label.h"
 #include "game/promotion/promotion_panel_slide.h"
@@ -66,12 +67,23 @@ void AppView::onRun() {
     } else {
         if (Node* slots = xin())
             for (Node* slot : slots->children()) slot->setVisible(false);
-        startAppCataloguePoll(this, kAppPollTagWall, [this] {
-            addXin();
-            addGengDuo();
-            addAutoIcon();
-        });
+        startAppCataloguePoll(this, kAppPollTagWall, [this] { fill(); });
     }
+    showCheerUnlessApps();
+}
+
+void AppView::fill() {
+    addXin();
+    addGengDuo();
+    addAutoIcon();
+    showCheerUnlessApps();
+}
+
+void AppView::showCheerUnlessApps() {
+    Node* gundong = getUINode() ? getUINode()->childByName("gundong") : nullptr;
+    if (!gundong) return;
+    cheerUnlessApps(gundong->childByName("soon"), {xin(), gengDuo()},
+                    {gundong->childByName("xin_title"), gundong->childByName("huobao_title")});
 }
 
 void AppView::onEnter() {
@@ -97,9 +109,7 @@ Node* AppView::gengDuo() const {
 void AppView::getHttp() {
     if (!getHttpRound()) return;
     stopActionByTag(kAppPollTagWall);
-    addXin();
-    addGengDuo();
-    addAutoIcon();
+    fill();
 }
 
 void AppView::addXin() {

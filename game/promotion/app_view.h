@@ -35,6 +35,9 @@ protected:
 private:
     engine::Node* xin() const;
     engine::Node* gengDuo() const;
+    void fill();
+    // The section titles, over nothing, wait with the apps.
+    void showCheerUnlessApps();
     void openAppAt(engine::Vec2 point);
 
     engine::WeakRef<engine::Node> closeBar_;

@@ -5,6 +5,7 @@
 #include "game/app/reader_manager.h"
 #include "game/platform/sdk_manager.h"
 #include "game/promotion/app_catalogue_poll.h"
+#include "game/promotion/app_cheer.h"
 #include "game/promotion/app_manager.h"
 #include "game/promotion/app_view.h"
 #include "game/promotion/promotion_panel_slide.h"
@@ -46,13 +47,9 @@ void CaiNiXiHuanView::onRun() {
 }
 
 void CaiNiXiHuanView::showCheerUnlessApps() {
-    bool any = false;
-    if (Node* s = slots())
-        for (Node* slot : s->children()) any = any || slot->visible();
     Node* bg = getUINode() ? getUINode()->childByName("bg") : nullptr;
     if (!bg) return;
-    if (Node* soon = bg->childByName("soon")) soon->setVisible(!any);
-    if (Node* more = bg->childByName("btn_more")) more->setVisible(any);
+    cheerUnlessApps(bg->childByName("soon"), {slots()}, {bg->childByName("btn_more")});
 }
 
 Node* CaiNiXiHuanView::slots() const {

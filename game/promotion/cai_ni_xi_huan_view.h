@@ -30,8 +30,7 @@ protected:
 
 private:
     void fill();
-    // While no app is on show (no catalogue yet, or an empty one) the panel cheers the child on
-    // instead, and its more button, which would open an empty wall, waits for the apps.
+    // Its more button, which would open a wall as empty, waits with the apps.
     void showCheerUnlessApps();
     engine::Node* slots() const;
     AppDrawPool pool_;

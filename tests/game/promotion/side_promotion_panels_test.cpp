@@ -18,6 +18,7 @@
 #include "game/app/ui_layer.h"
 #include "game/promotion/app_http.h"
 #include "game/promotion/app_manager.h"
+#include "game/promotion/app_view.h"
 #include "game/promotion/cai_ni_xi_huan_view.h"
 #include "game/promotion/promotion_address.h"
 #include "game/promotion/tui_chu_view.h"
@@ -205,63 +206,106 @@ TEST_F(PromotionPanelsTest, TheYouMayLikePanelFreezesTheScreenBeneathAndResumesI
 
 namespace {
 
-// The you-may-like panel opens on its own at the end of a level: with no app to show it cheers the
-// child on instead of standing empty, and keeps its more button (an empty wall) away; the apps
-// take the cheer's place as soon as the catalogues are there.
-class YouMayLikeWithoutApps : public PromotionPanelsTest {
+// A panel with no app to show cheers the child on instead of standing empty, and keeps away what
+// only means something beside apps (the you-may-like panel's more button, which would open an
+// empty wall; the wall's section titles); the apps take the cheer's place as soon as the
+// catalogues are there.
+struct CheeringPanel {
+    const char* what;  // also the name of the test's case
+    void (*open)();
+    const char* soon;                     // her cheer
+    std::vector<const char*> apps;        // where its apps show, the first its slots
+    std::vector<const char*> besideApps;  // what waits with the apps
+    std::vector<const char*> catalogues;  // the requests of the catalogues it shows
+    const char* line;                     // the id of the cheer's words
+    const char* close;
+};
+
+const CheeringPanel kCheeringPanels[] = {
+    {"YouMayLikePanel",
+     [] { engine::Director::instance().runningScene()->addChild(CaiNiXiHuanView::create()); },
+     "**/@CaiNiXiHuanView/root/bg/soon", {"**/@CaiNiXiHuanView/root/bg/kuang_root"},
+     {"**/@CaiNiXiHuanView/root/bg/btn_more"}, {"port/api/appList?type=5"}, "you_may_like_soon",
+     "**/@CaiNiXiHuanView/root/bg/btn_close"},
+    {"MoreGamesWall", [] { engine::Director::instance().runningScene()->addChild(AppView::create()); },
+     "**/@AppView/**/gundong/soon", {"**/@AppView/**/gundong/xin", "**/@AppView/**/gundong/gengduo"},
+     {"**/@AppView/**/gundong/xin_title", "**/@AppView/**/gundong/huobao_title"},
+     {"port/api/appList?type=2", "port/api/appList?type=5"}, "games_wall_soon", "**/@AppView/**/close"},
+};
+
+void PrintTo(const CheeringPanel& panel, std::ostream* out) { *out << panel.what; }
+
+class PanelsWithoutApps : public PromotionPanelsTest, public testing::WithParamInterface<CheeringPanel> {
 protected:
-    void openPanel() {
-        engine::Director::instance().runningScene()->addChild(CaiNiXiHuanView::create());
+    void openPanel(const CheeringPanel& panel) {
+        panel.open();
         harness_.wait(1);
     }
-    bool cheering() {
-        engine::Node* soon = harness_.find("**/@CaiNiXiHuanView/root/bg/soon");
-        engine::Node* more = harness_.find("**/@CaiNiXiHuanView/root/bg/btn_more");
-        return soon && more && soon->visible() && !more->visible() &&
-               visibleChildren(harness_.find("**/@CaiNiXiHuanView/root/bg/kuang_root")).empty();
+    bool appsShown(const CheeringPanel& panel) {
+        bool any = false;
+        for (const char* group : panel.apps) any = any || !visibleChildren(harness_.find(group)).empty();
+        return any;
     }
-    bool showingApps() {
-        engine::Node* soon = harness_.find("**/@CaiNiXiHuanView/root/bg/soon");
-        engine::Node* more = harness_.find("**/@CaiNiXiHuanView/root/bg/btn_more");
-        return soon && more && !soon->visible() && more->visible() &&
-               !visibleChildren(harness_.find("**/@CaiNiXiHuanView/root/bg/kuang_root")).empty();
+    // cheers: her cheer shows, and neither the apps nor what waits with them; otherwise the reverse.
+    bool cheering(const CheeringPanel& panel, bool cheers) {
+        engine::Node* soon = harness_.find(panel.soon);
+        if (!soon || soon->visible() != cheers || appsShown(panel) == cheers) return false;
+        for (const char* path : panel.besideApps) {
+            engine::Node* node = harness_.find(path);
+            if (!node || node->visible() == cheers) return false;
+        }
+        return true;
     }
 };
 
-TEST_F(YouMayLikeWithoutApps, ACatalogueThatNeverComesLeavesACheerAndAClosablePanel) {
+TEST_P(PanelsWithoutApps, ACatalogueThatNeverComesLeavesACheerAndAClosablePanel) {
+    const CheeringPanel& panel = GetParam();
     server_->setAnswer("port/api/appList?type=5", {503, "text/plain", "busy"});
     launchHome();
-    openPanel();
-    EXPECT_TRUE(cheering());
+    openPanel(panel);
+    EXPECT_TRUE(cheering(panel, true));
     harness_.wait(3);
-    EXPECT_TRUE(cheering()) << "still no app: the cheer stays";
-    engine::Node* line = harness_.find("**/@CaiNiXiHuanView/root/bg/soon/line");
+    EXPECT_TRUE(cheering(panel, true)) << "still no app: the cheer stays";
+    engine::Node* soon = harness_.find(panel.soon);
+    ASSERT_NE(soon, nullptr);
+    const engine::Size window = engine::Director::instance().windowSize();
+    const engine::Rect box = soon->worldBox();
+    EXPECT_TRUE(engine::Rect(0, 0, window.width, window.height).contains({box.midX(), box.midY()}))
+        << "her cheer is on screen";
+    engine::Node* line = harness_.find(std::string(panel.soon) + "/line");
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->textContent(), LanguageManager::getInstance()->getInfo("you_may_like_soon"));
+    EXPECT_EQ(line->textContent(), LanguageManager::getInstance()->getInfo(panel.line));
     EXPECT_FALSE(line->textContent().empty());
-    ASSERT_TRUE(harness_.tap("**/@CaiNiXiHuanView/root/bg/btn_close"));
+    ASSERT_TRUE(harness_.tap(panel.close));
     harness_.wait(1);
     EXPECT_TRUE(harness_.findAll("**/@CaiNiXiHuanView").empty());
+    EXPECT_TRUE(harness_.findAll("**/@AppView").empty());
 }
 
-TEST_F(YouMayLikeWithoutApps, AnEmptyPopularCatalogueCheersToo) {
-    server_->setAnswer("port/api/appList?type=5", {200, "application/json", catalogueOf({})});
+TEST_P(PanelsWithoutApps, EmptyCataloguesCheerToo) {
+    const CheeringPanel& panel = GetParam();
+    for (const char* request : panel.catalogues)
+        server_->setAnswer(request, {200, "application/json", catalogueOf({})});
     launchHome();
     ASSERT_TRUE(allArrived());
-    openPanel();
-    EXPECT_TRUE(cheering());
+    openPanel(panel);
+    EXPECT_TRUE(cheering(panel, true));
 }
 
-TEST_F(YouMayLikeWithoutApps, AppsThatArriveWhileItIsOpenTakeTheCheersPlace) {
+TEST_P(PanelsWithoutApps, AppsThatArriveWhileItIsOpenTakeTheCheersPlace) {
+    const CheeringPanel& panel = GetParam();
     server_->setAnswer("port/api/appList?type=5", {503, "text/plain", "busy"});
     launchHome();
-    openPanel();
-    EXPECT_TRUE(cheering());
+    openPanel(panel);
+    EXPECT_TRUE(cheering(panel, true));
     server_->setDemoAnswers();  // the server is well again: the next retry brings the apps
     harness_.wait(8);
     ASSERT_TRUE(allArrived());
-    ASSERT_TRUE(waitUntil([this] { return showingApps(); }));
-    EXPECT_EQ(visibleChildren(harness_.find("**/@CaiNiXiHuanView/root/bg/kuang_root")).size(), 6u);
+    ASSERT_TRUE(waitUntil([&] { return cheering(panel, false); }));
+    EXPECT_EQ(visibleChildren(harness_.find(panel.apps.front())).size(), 6u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelsWithoutApps, testing::ValuesIn(kCheeringPanels),
+                         [](const testing::TestParamInfo<CheeringPanel>& info) { return info.param.what; });
 
 }  // namespace
