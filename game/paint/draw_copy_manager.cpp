@@ -104,16 +104,53 @@ void DrawCopyManager::onCopyPass() {
         fastY0 = int64_t(y1) + 1, fastY1 = y1;
     int32_t y = y0;
     for (; y <= y1 && y < fastY0; ++y) anyRow(y);
+    // Of those, the rows whose disc run holds the bands' whole run are the disc's own runs: the
+    // radius's pattern of them, placed at the centre, with nothing to work out.
+    int64_t patternY0 = fastY1 + 1, patternY1 = fastY1;
     if (y <= fastY1) {
+        tablePattern(init->width());
+        const int64_t need = std::max(centreX - allLo, allHi - centreX);
+        if (need < radius) {
+            const int64_t reach = rowsHalfAtLeast_[size_t(need)];
+            patternY0 = std::max<int64_t>(fastY0, centreY - reach), patternY1 = std::min<int64_t>(fastY1, centreY + reach);
+        }
         const int32_t* halves = discHalfWidths().data();
         const auto cx = int32_t(centreX);
         for (; y <= fastY1; ++y) {
+            if (y == patternY0) y = int32_t(std::max<int64_t>(patternY1, patternY0 - 1)) + 1;
+            if (y > fastY1) break;
             const int32_t dy = int32_t(y - centreY), half = halves[dy < 0 ? -dy : dy];
             join(y, allLo, allHi, cx - half, cx + half);
         }
     }
     for (; y <= y1; ++y) anyRow(y);
     const size_t count = size_t(run - runs_.data());
-    paint_runs::copy(init->data(), paint->data(), runs_.data(), count);
-    changed_ = changed_ || count;
+    uint8_t* const work = init->data();
+    const uint8_t* const from = paint->data();
+    paint_runs::copy(work, from, runs_.data(), count);
+    if (patternY0 <= patternY1) {
+        // The pattern's offsets are from the centre pixel; its row for dy is entry radius - 1 + dy.
+        const ptrdiff_t centre = (height - 1 - centreY) * stride + centreX * 4;
+        paint_runs::copy(work + centre, from + centre, pattern_.data() + (radius - 1 + patternY0 - centreY),
+                         size_t(patternY1 - patternY0 + 1));
+    }
+    changed_ = changed_ || count || patternY0 <= patternY1;
+}
+
+void DrawCopyManager::tablePattern(int32_t width) {
+    const int32_t radius = getRadius();
+    if (patternRadius_ == radius && patternWidth_ == width) return;
+    const std::vector<int32_t>& halves = discHalfWidths();
+    const ptrdiff_t stride = ptrdiff_t(width) * 4;
+    pattern_.resize(size_t(2 * radius - 1));
+    for (int32_t dy = 1 - radius; dy < radius; ++dy) {
+        const int32_t half = halves[size_t(dy < 0 ? -dy : dy)];
+        // Row dy is dy rows above the centre: rows are stored top first.
+        pattern_[size_t(radius - 1 + dy)] = {-dy * stride - half * ptrdiff_t(4), uint32_t(2 * half + 1)};
+    }
+    // The disc's half widths shrink away from the centre row: those of at least h reach this far.
+    rowsHalfAtLeast_.assign(size_t(radius), -1);
+    for (int32_t d = 0; d < radius; ++d)
+        for (int32_t h = 0; h <= halves[size_t(d)] && h < radius; ++h) rowsHalfAtLeast_[size_t(h)] = d;
+    patternRadius_ = radius, patternWidth_ = width;
 }

@@ -15,6 +15,14 @@ protected:
     void onCopyPass();
 
 private:
+    // The disc's runs for the current radius on pictures of this width, as offsets from the centre.
+    void tablePattern(int32_t width);
+
     // The runs of one step, kept between steps so that a step allocates nothing.
     std::vector<paint_runs::Run> runs_;
+    // The disc's run of each row dy (|dy| < radius), entry radius - 1 + dy, from its centre pixel.
+    std::vector<paint_runs::Run> pattern_;
+    // rowsHalfAtLeast_[h]: the largest |dy| whose disc row reaches h columns either side (-1: none).
+    std::vector<int32_t> rowsHalfAtLeast_;
+    int32_t patternRadius_ = 0, patternWidth_ = 0;
 };
