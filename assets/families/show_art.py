@@ -8,6 +8,7 @@ from spotlight_assets.svg import doc, tone, OUTLINE, WHITE
 
 C = "common/6/"
 OW = svg.OUTLINE_W
+EDGE = 840  # the top of the stage's front edge, in the 680 x 1024 background (y down)
 
 
 def stage():
@@ -21,12 +22,15 @@ def stage():
     for i, (x, y, r) in enumerate(((120, 180, 16), (560, 160, 14), (200, 420, 10), (490, 440, 12), (90, 560, 9),
                                    (600, 580, 10), (260, 120, 8), (430, 110, 9))):
         parts.append(svg.star(x, y, r, "yellow") if i % 2 == 0 else svg.sparkle(x, y, r + 4, WHITE, 0.9))
-    # The floor of the stage, its front edge and a lit circle where she stands.
-    parts += [svg.path("M -40,640 L 720,640 L 720,900 L -40,900 Z", floor, OUTLINE, OW)]
-    for y in (690, 750, 820):
+    # The floor of the stage, its front edge and a lit circle where she stands. The window shows
+    # the whole height of this picture on a phone but only its middle on a 4:3 tablet (from about
+    # 60 to 965, its width filling the window), so the edge and the front row of the audience stand
+    # inside that, and a phone's taller window shows a row more.
+    parts += [svg.path(f"M -40,640 L 720,640 L 720,{EDGE + 10} L -40,{EDGE + 10} Z", floor, OUTLINE, OW)]
+    for y in (690, 750, 810):
         parts.append(svg.path(f"M -40,{y} L 720,{y}", "none", tone("yellow", 2), 3, 'opacity="0.6"'))
-    parts += [svg.rect(-40, 890, 760, 34, 0, tone("pink", 2), OUTLINE, OW),
-              *[svg.circle(x, 907, 7, "#fff7c2", OUTLINE, 2) for x in range(10, 680, 48)]]
+    parts += [svg.rect(-40, EDGE, 760, 34, 0, tone("pink", 2), OUTLINE, OW),
+              *[svg.circle(x, EDGE + 17, 7, "#fff7c2", OUTLINE, 2) for x in range(10, 680, 48)]]
     # The curtains, gathered to the sides, and the scalloped valance with its bulbs.
     for k, x in ((1, 0), (-1, 680)):
         cur_defs, cur = svg.vgrad("#ff7aa8", "#d94f8a")
@@ -45,7 +49,7 @@ def stage():
         parts.append(svg.circle(x, 118, 9, "#fff7c2", OUTLINE, 2.5))
     # The audience in front of the stage: heads, waving hands with glow sticks, and hearts.
     hues = ["lilac", "sky", "mint", "peach", "pink", "yellow"]
-    for row, (y, r, shade) in enumerate(((958, 34, 1), (1010, 40, 2))):
+    for row, (y, r, shade) in enumerate(((EDGE + 64, 34, 1), (EDGE + 114, 40, 2), (EDGE + 172, 46, 1))):
         for i in range(-1, 10):
             x = i * 74 + (37 if row == 0 else 0)
             hue = hues[(i + row * 3) % len(hues)]
@@ -62,7 +66,8 @@ def stage():
             parts.append(svg.circle(x, y, r, tone(hue, 2 if shade > 1 else 1), OUTLINE, 3))
             parts.append(svg.path(f"M {x - r * 0.6:g},{y - r * 0.5:g} Q {x},{y - r * 0.9:g} {x + r * 0.5:g},{y - r * 0.6:g}",
                                   "none", WHITE, 5, 'opacity="0.45"'))
-    parts += [svg.heart(120, 860, 26, "pink"), svg.heart(560, 850, 22, "pink"), svg.heart(470, 930, 18, "peach")]
+    parts += [svg.heart(120, EDGE - 30, 26, "pink"), svg.heart(560, EDGE - 40, 22, "pink"),
+              svg.heart(470, EDGE + 30, 18, "peach")]
     return doc(680, 1024, *parts)
 
 
@@ -79,6 +84,10 @@ _cones = "".join(svg.polygon([(BEAM_W / 2 - 14 * k, 0), (BEAM_W / 2 + 14 * k, 0)
                               (BEAM_W / 2 - BEAM_W / 2 * k / 3, BEAM_H)], "url(#beam)", extra='opacity="0.45"')
                  for k in (1, 2, 3))
 pack.picture(C + "guangshu.png", doc(BEAM_W, BEAM_H, _beam_defs, _cones))
+# The pipe a lamp hangs from, up into the dark above the stage: long enough to reach the top of
+# the tallest phone from where the lamps hang on a tablet.
+pack.picture(C + "gan.png", doc(24, 600, svg.rect(5, 0, 14, 600, 7, tone("plum", 2), OUTLINE, 3),
+                                svg.rect(7, 0, 4, 600, 2, WHITE, extra='opacity="0.35"')))
 pack.picture(C + "deng.png", doc(90, 90, svg.circle(45, 40, 30, tone("plum"), OUTLINE, OW),
                                  svg.circle(45, 52, 22, "#fff7c2", OUTLINE, 3), svg.circle(38, 46, 6, WHITE),
                                  svg.rect(30, 4, 30, 14, 6, tone("plum", 2), OUTLINE, 3)))

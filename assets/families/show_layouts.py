@@ -11,11 +11,14 @@ P = "6/"
 
 pack.layout(C + "6_bj.csb", L.root([L.sprite("bj", P + "bj.png", (340, 512))]))
 
-# The lamps hang just above the design frame, so on a tall phone they still sit near the top.
-LAMPS = {"deng1": (110, 1080, -30), "deng2": (570, 1080, 30)}
+# The stage fits inside the window: on a 4:3 tablet its frame fills the height, on a phone its
+# width with room above and below. The lamps hang inside the frame, so a tablet shows them, from
+# pipes that reach up past the top of the tallest phone.
+LAMPS = {"deng1": (110, 930, -30), "deng2": (570, 930, 30)}
 SPARKLES = [(170, 760, 0), (520, 700, 50), (240, 420, 90), (470, 360, 25)]
 screen = L.root([
     L.sprite("guang", P + "guang.png", (SHOW_FEET[0], SHOW_FEET[1] + 6), opacity=200),
+    *[L.sprite(f"{name}_gan", P + "gan.png", (x, y + 20), anchor=(0.5, 0)) for name, (x, y, r) in LAMPS.items()],
     *[L.sprite(name, P + "guangshu.png", (x, y), anchor=(0.5, 1), rotation=r, opacity=190)
       for name, (x, y, r) in LAMPS.items()],
     *[L.sprite(f"{name}_deng", P + "deng.png", (x, y + 20), rotation=r) for name, (x, y, r) in LAMPS.items()],

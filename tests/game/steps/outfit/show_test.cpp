@@ -35,6 +35,30 @@ TEST_F(Show, TheStageWearsTheOutfitWithTheStageMicrophoneCheersAndOpensThePanelA
     EXPECT_NE(game->find("**/@UiLayer/@CaiNiXiHuanView"), nullptr);
 }
 
+// The stage fits a tablet as well as a phone: each lamp hangs whole inside the window, on a pipe
+// that runs up out of it, and she stands whole between them and the bottom.
+TEST_F(Show, TheLampsAndTheGirlStandInsideTheWindowOfEveryShape) {
+    for (engine::Size window : {engine::Size{720, 1280}, engine::Size{1080, 2340}, engine::Size{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        restart();
+        game->setWindowSize(window);
+        enterShow();
+        const engine::Rect screen(0, 0, window.width, window.height);
+        for (const char* lamp : {"deng1", "deng2"}) {
+            engine::Node* housing = show()->getUINode()->childByName(std::string(lamp) + "_deng");
+            engine::Node* pipe = show()->getUINode()->childByName(std::string(lamp) + "_gan");
+            ASSERT_TRUE(housing && pipe) << lamp;
+            const engine::Rect box = housing->worldBox();
+            EXPECT_TRUE(screen.contains({box.minX(), box.minY()}) && screen.contains({box.maxX(), box.maxY()}))
+                << lamp << " hangs outside the window";
+            EXPECT_GE(pipe->worldBox().maxY(), window.height) << lamp << "'s pipe ends in mid-air";
+        }
+        const engine::Rect her = girl()->worldBox();
+        EXPECT_GT(her.minY(), 0);
+        EXPECT_LT(her.maxY(), window.height);
+    }
+}
+
 // A touch down on her and up again after moving (dx, dy) without any move between.
 struct TapCase {
     float dx, dy;
