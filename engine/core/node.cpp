@@ -21,6 +21,11 @@ uint8_t mulByte(uint8_t a, uint8_t b) { return static_cast<uint8_t>((unsigned(a)
 
 // Quarter turns are common (rotated pictures, layouts) and deserve exact zeros, not 1e-8.
 void sinCos(float degrees, float& s, float& c) {
+    // Nearly every node stands upright, and every brush step and frame asks for its transform.
+    if (degrees == 0) {
+        s = 0, c = 1;
+        return;
+    }
     double turns = degrees / 90.0;
     double whole = std::round(turns);
     if (turns == whole) {

@@ -64,8 +64,47 @@ void DrawImageManager::refuseOnce(const std::string& why) {
 }
 
 bool DrawImageManager::isStrokeShaped() {
+    if (strokeLaidOut_) {
+        strokeLaidOut_ = false;
+#ifndef NDEBUG
+        // What construction promises, the checks must find, band for band.
+        const std::vector<BandCorner> laid = bandCorners_;
+        const int32_t rows = bandRows_, cols = bandCols_;
+        const bool falling = bandsFalling_;
+        assert(findStrokeShape() && laid == bandCorners_ && rows == bandRows_ && cols == bandCols_ &&
+               falling == bandsFalling_);
+#endif
+        return strokeShaped_ = true;
+    }
     strokeShaped_ = findStrokeShape();
     return strokeShaped_;
+}
+
+void DrawImageManager::layOutCopyStroke() {
+    strokeLaidOut_ = drawType_ == DRAW_COPY && !rects_.empty() && rects_.front().disc;
+    if (!strokeLaidOut_) return;
+    // Only the copy pass reads a step laid out here: it needs the corners alone.
+    bands_.clear();
+    bandGroups_.clear();
+    bandCorners_.clear();
+    bandsFalling_ = false;
+    bandRows_ = bandCols_ = 0;
+    bandsBelow_.assign(1, 0);
+    bandBase_ = 0;
+    const size_t count = rects_.size() - 1;
+    if (!count) return;
+    const DrawRect* const bands = rects_.data() + 1;
+    bandRows_ = bands[0].maxY - bands[0].minY;
+    bandCols_ = bands[0].maxX - bands[0].minX;
+    // The bands' rows move one way along the path, or not at all.
+    bandsFalling_ = bands[count - 1].minY < bands[0].minY;
+    bandCorners_.resize(count);
+    BandCorner* corner = bandCorners_.data();
+    if (bandsFalling_)
+        for (size_t k = count; k-- > 0;) *corner++ = {bands[k].minY, bands[k].minX};
+    else
+        for (size_t k = 0; k < count; ++k) *corner++ = {bands[k].minY, bands[k].minX};
+    tableBandsBelow();
 }
 
 bool DrawImageManager::findStrokeShape() {
@@ -123,6 +162,11 @@ bool DrawImageManager::findStrokeShape() {
             bandGroups_.back().end = k + 1;
         }
     }
+    tableBandsBelow();
+    return true;
+}
+
+void DrawImageManager::tableBandsBelow() {
     // Bands are only laid where they can reach the picture, so the rows they start on span at most
     // the picture's height and a band's.
     bandBase_ = bandCorners_.front().minY;
@@ -133,7 +177,6 @@ bool DrawImageManager::findStrokeShape() {
         while (k < bandCorners_.size() && bandCorners_[k].minY < bandBase_ + v) ++k;
         bandsBelow_[size_t(v)] = uint32_t(k);
     }
-    return true;
 }
 
 void DrawImageManager::markPainted(const Image* image) {

@@ -93,6 +93,12 @@ protected:
     // one run, and each row can be worked out from them at once.
     bool isStrokeShaped();
     bool findStrokeShape();
+    // A copy step built along a finger's path is stroke-shaped by construction (equal bands, each
+    // a pixel further along the path's long axis, the other axis floored from one line): its bands
+    // are laid out for the copy pass without the checks, and the next isStrokeShaped takes them.
+    void layOutCopyStroke();
+    // bandsBelow_ and bandBase_ from bandCorners_, sorted by their bottom rows.
+    void tableBandsBelow();
     // The bands of bands_ reaching row y are low .. high - 1 (none when low >= high). Set up by
     // isStrokeShaped; looked up, not searched, so that a row costs the same wherever it is.
     void bandsReaching(int32_t y, size_t& low, size_t& high) const {
@@ -120,9 +126,11 @@ protected:
     // The bottom left corner of each of bands_, side by side for the row walks.
     struct BandCorner {
         int32_t minY, minX;
+        bool operator==(const BandCorner&) const = default;
     };
     std::vector<BandCorner> bandCorners_;
     bool strokeShaped_ = false;  // what isStrokeShaped last found
+    bool strokeLaidOut_ = false;  // layOutCopyStroke did the work of the next isStrokeShaped
     bool bandsFalling_ = false;  // bands_ runs against the order of rects_
     bool bandsApart_ = false;    // no two bands of bands_ start on the same column
     // No pixel lies in two bands of a stroke-shaped step: then only the disc and one band can

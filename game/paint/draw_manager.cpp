@@ -58,11 +58,14 @@ void DrawManager::onDrawImage(Sprite* sprite, Vec2 point, const std::string& ini
     setDrawImage(getDrawImageIcon(drawFile));
 
     rects_.clear();
+    strokeLaidOut_ = false;
     const Affine toNode = sprite->worldToLocal();
     Vec2 from = toNode.apply(lastPoint_), to = toNode.apply(point);
     lastPoint_ = point;
-    if (std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y))
+    if (std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y)) {
         addStepRects(from, to);
+        layOutCopyStroke();
+    }
 
     switch (getDrawType()) {
     case DRAW_COPY: onCopyPass(); break;
@@ -97,6 +100,7 @@ void DrawManager::onDrawImage(Sprite* sprite, Vec2 point, const std::string& ini
         if (low <= high) markBehind(getInitImage(), left, lastY - high, right, lastY - low);
     }
     rects_.clear();
+    strokeLaidOut_ = false;
     onShowPainting(sprite);
 }
 

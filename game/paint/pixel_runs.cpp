@@ -47,6 +47,26 @@ __attribute__((target("avx2"))) void copyWide(uint8_t* work, const uint8_t* pain
     }
 }
 
+// With 512-bit moves a brush row is half as many moves again, and a row shorter than one move is a
+// single masked one, with no ladder of sizes to climb. (Always four masked moves, some empty, to
+// spare the loop's exit its wrong guesses, measured slower: masked stores are dear.)
+__attribute__((target("avx512f,avx512bw,bmi2"))) void copyWidest(uint8_t* work, const uint8_t* paint,
+                                                                  const Run* runs, size_t count) {
+    for (const Run* r = runs; r < runs + count; ++r) {
+        uint8_t* to = work + r->at;
+        const uint8_t* from = paint + r->at;
+        const size_t bytes = size_t(r->pixels) * 4;
+        if (bytes > 64) {
+            // The last move overlaps the one before: it reads the paint, never what was just written.
+            for (size_t i = 0; i + 64 < bytes; i += 64) _mm512_storeu_si512(to + i, _mm512_loadu_si512(from + i));
+            _mm512_storeu_si512(to + bytes - 64, _mm512_loadu_si512(from + bytes - 64));
+        } else {
+            const __mmask64 mask = _bzhi_u64(~0ULL, unsigned(bytes));
+            _mm512_mask_storeu_epi8(to, mask, _mm512_maskz_loadu_epi8(mask, from));
+        }
+    }
+}
+
 // One pixel, the same arithmetic as the vector lanes: exact, since the divisor was checked.
 inline void blendPixel(uint8_t* w, const uint8_t* p, uint16_t pair, const Divisor& divisor) {
     const uint32_t keep = pair & 0xff, take = pair >> 8;
@@ -206,6 +226,7 @@ Divisor divisorFor(uint32_t d) {
 
 void copy(uint8_t* work, const uint8_t* paint, const Run* runs, size_t count) {
 #ifdef PAINT_RUNS_X86
+    if (bitsOn() >= 512) return copyWidest(work, paint, runs, count);
     if (bitsOn() >= 256) return copyWide(work, paint, runs, count);
 #endif
     copyPlain(work, paint, runs, count);
