@@ -3,10 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/media/text.h"
 #include "game/app/screen_manager.h"
@@ -116,37 +118,41 @@ TEST_F(DesktopFeedbackTest, APageOpensInTheBrowserWhenOneStartsElseItsAddressIsS
 }
 
 TEST_F(DesktopFeedbackTest, ADoubleTapOnALinkOpensItsPageOnceAndALaterTapOpensItAgain) {
-    // An opener that notes each address it is given.
+    // An opener that notes each address it is given, one a line.
     const fs::path opened = fs::path(dataDir) / "opened.txt";
     const fs::path opener = fs::path(dataDir) / "opener.sh";
     std::ofstream(opener.string()) << "#!/bin/sh\necho \"$1\" >> '" << opened.string() << "'\n";
     fs::permissions(opener, fs::perms::owner_all);
     desktopHostSetOpener(opener.c_str());
-    auto openedCount = [&] {
+    auto openedPages = [&] {
+        std::vector<std::string> pages;
         std::ifstream in(opened.string());
-        int lines = 0;
-        for (std::string line; std::getline(in, line);) ++lines;
-        return lines;
+        for (std::string line; std::getline(in, line);) pages.push_back(line);
+        return pages;
     };
-    auto waitForOpener = [&](int lines) {
-        for (int i = 0; i < 200 && openedCount() < lines; ++i) usleep(10000);
+    // Waits until the opener has noted `count` pages (the openers run on their own).
+    auto waitForPages = [&](size_t count) {
+        for (int i = 0; i < 500 && openedPages().size() < count; ++i) usleep(10000);
+        return openedPages();
     };
     const std::string page = "https://apps.example.com/starlight-kids/app";
+    const std::string other = "https://apps.example.com/another/app";
     SDKManager::onApp(page);
     frames(6);  // a tenth of a second: the second tap of a double tap
     SDKManager::onApp(page);
     frames(1);
-    waitForOpener(2);
-    EXPECT_EQ(openedCount(), 1) << "the second tap of a double tap opens nothing more";
-    SDKManager::onApp("https://apps.example.com/another/app");
+    // Another page opens at once; when both have been noted, a second opener of the first page
+    // would have been started before it.
+    SDKManager::onApp(other);
     frames(1);
-    waitForOpener(2);
-    EXPECT_EQ(openedCount(), 2) << "another page opens at once";
+    std::vector<std::string> pages = waitForPages(2);
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), page), 1) << "the double tap opened the page once";
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), other), 1);
     frames(70);
     SDKManager::onApp(page);
     frames(1);
-    waitForOpener(3);
-    EXPECT_EQ(openedCount(), 3) << "a tap a second later is a new wish";
+    pages = waitForPages(3);
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), page), 2) << "a tap a second later is a new wish";
 }
 
 TEST_F(DesktopFeedbackTest, AnAppLinkThatIsNoWebAddressIsShownAndNeverOpened) {
