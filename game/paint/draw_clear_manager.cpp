@@ -17,37 +17,19 @@ void DrawClearManager::onClearPass() {
         static const paint_runs::Divisor tenths = paint_runs::divisorFor(kKeep + kTake);
         const ptrdiff_t stride = ptrdiff_t(init->stride());
         const int32_t height = init->height();
-        runs_.clear();
-        bandRuns_.clear();
-        // A band's run blended right after the disc's on the same pixels would wait for the
-        // disc's stores; where the bands cannot meet, the disc goes first whole and the bands after.
-        std::vector<paint_runs::BlendRun>& bandRuns = strokeShaped_ && bandsDisjoint_ ? bandRuns_ : runs_;
-        // Better still, a band's columns inside the disc's run of the row are blended with it.
-        const bool joinBands = strokeShaped_ && bandsDisjoint_ && paint_runs::blendsAgain();
         const uint16_t pair = paint_runs::weightPair(kKeep, kTake);
-        int32_t discY = -1, discX0 = 0, discX1 = -1;
-        auto run = [&](std::vector<paint_runs::BlendRun>& to, int32_t y, int32_t x0, int32_t x1) {
-            paint_runs::addRun(to, (height - 1 - y) * stride + x0 * ptrdiff_t(4), uint32_t(x1 - x0 + 1), pair, nullptr);
-            changed_ = true;
-        };
+        auto at = [&](int32_t y, int32_t x) { return (height - 1 - y) * stride + x * ptrdiff_t(4); };
+        runs_.begin(strokeShaped_ && bandsDisjoint_);
         walkInOrder(
             [&](int32_t y, int32_t x0, int32_t x1, int32_t, int32_t, bool band) {
-                run(band ? bandRuns : runs_, y, x0, x1);
-                if (!band) discY = y, discX0 = x0, discX1 = x1;
+                runs_.add(band, at(y, x0), y, x0, x1, pair, nullptr);
+                changed_ = true;
             },
             [&](int32_t y, int32_t x0, int32_t x1, int32_t) {
-                if (joinBands && discY == y && x0 >= discX0 && x1 <= discX1 && runs_.back().agains < 2) {
-                    runs_.back().again[runs_.back().agains++] = {uint16_t(x0 - discX0), uint16_t(x1 - discX0 + 1), pair};
-                    changed_ = true;
-                    return;
-                }
-                run(bandRuns, y, x0, x1);
+                runs_.addBandColumns(at(y, x0), y, x0, x1, pair);
+                changed_ = true;
             });
-        uint8_t* const work = init->data();
-        if (paint_runs::blend(work, paint->data(), runs_.data(), runs_.size(), tenths)) {
-            paint_runs::blend(work, paint->data(), bandRuns_.data(), bandRuns_.size(), tenths);
-            return;
-        }
+        if (runs_.blend(init->data(), paint->data(), tenths)) return;
         changed_ = false;
     }
     auto blend = [&](int32_t y, int32_t x0, int32_t x1) {

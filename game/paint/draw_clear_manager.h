@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/paint/draw_image_manager.h"
-#include "game/paint/pixel_runs.h"
+#include "game/paint/blend_runs.h"
 
 // The 40 % blend: each rectangle of the step lays the paint over the working picture again, so
 // overlapping rectangles deepen the colour where they meet.
@@ -15,6 +15,5 @@ protected:
     void onClearPass();
 
 private:
-    // Kept between steps so that a step allocates nothing.
-    std::vector<paint_runs::BlendRun> runs_, bandRuns_;
+    BlendRuns runs_;
 };

@@ -66,15 +66,8 @@ bool DrawCoverManager::coverRuns() {
     const int64_t r = getRadius(), side = 2 * r + 1;
     const ptrdiff_t stride = ptrdiff_t(init->stride());
     const int32_t height = init->height();
-    runs_.clear();
-    bandRuns_.clear();
-    // A band's run blended right after the disc's on the same pixels would wait for the disc's
-    // stores; where the bands cannot meet, the disc goes first whole and the bands after.
-    std::vector<paint_runs::BlendRun>& bandRuns = strokeShaped_ && bandsDisjoint_ ? bandRuns_ : runs_;
-    // Better still, a band's columns inside the disc's run of the row are blended with it.
-    const bool joinBands = strokeShaped_ && bandsDisjoint_ && paint_runs::blendsAgain();
-    int32_t discY = -1, discX0 = 0, discX1 = -1;
     auto at = [&](int32_t y, int32_t x) { return (height - 1 - y) * stride + x * ptrdiff_t(4); };
+    runs_.begin(strokeShaped_ && bandsDisjoint_);
     walkInOrder(
         [&](int32_t y, int32_t x0, int32_t x1, int32_t centreX, int32_t centreY, bool band) {
             changed_ = true;
@@ -83,28 +76,16 @@ bool DrawCoverManager::coverRuns() {
             const auto lo = int32_t(std::max<int64_t>(x0, centreX - r + 1));
             const auto hi = int32_t(std::min<int64_t>(x1, centreX + r - 1));
             if (ady >= r || lo > hi) return;
-            paint_runs::addRun(band ? bandRuns : runs_, at(y, lo), uint32_t(hi - lo + 1), 0,
-                               pairs_.data() + ady * side + r + (lo - centreX));
-            if (!band) discY = y, discX0 = lo, discX1 = hi;
+            runs_.add(band, at(y, lo), y, lo, hi, 0, pairs_.data() + ady * side + r + (lo - centreX));
         },
         [&](int32_t y, int32_t x0, int32_t x1, int32_t centreY) {
             changed_ = true;
             // Each pixel is on its own band's centre column: its distance is the rows between.
             const int64_t dy = int64_t(y) - centreY, d = dy < 0 ? -dy : dy;
             if (d >= r) return;
-            const uint16_t pair = paint_runs::weightPair(uint32_t(d), uint32_t(r - d));
-            if (joinBands && discY == y && x0 >= discX0 && x1 <= discX1 && runs_.back().agains < 2) {
-                runs_.back().again[runs_.back().agains++] = {uint16_t(x0 - discX0), uint16_t(x1 - discX0 + 1), pair};
-                return;
-            }
-            paint_runs::addRun(bandRuns, at(y, x0), uint32_t(x1 - x0 + 1), pair, nullptr);
+            runs_.addBandColumns(at(y, x0), y, x0, x1, paint_runs::weightPair(uint32_t(d), uint32_t(r - d)));
         });
-    uint8_t* const work = init->data();
-    const uint8_t* const paint = getDrawImage()->data();
-    if (paint_runs::blend(work, paint, runs_.data(), runs_.size(), divisor_)) {
-        paint_runs::blend(work, paint, bandRuns_.data(), bandRuns_.size(), divisor_);
-        return true;
-    }
+    if (runs_.blend(init->data(), getDrawImage()->data(), divisor_)) return true;
     changed_ = false;
     return false;
 }

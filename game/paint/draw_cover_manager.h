@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/paint/draw_clear_manager.h"
+#include "game/paint/blend_runs.h"
 #include "game/paint/pixel_runs.h"
 
 // The soft brush: the paint's share falls from all at a rectangle's centre to none at the
@@ -29,5 +30,5 @@ private:
     int32_t distancesRadius_ = 0;
     paint_runs::Divisor divisor_;       // division by the radius of distances_
     std::vector<uint16_t> pairs_;       // see tablePairs
-    std::vector<paint_runs::BlendRun> runs_, bandRuns_;
+    BlendRuns runs_;
 };
