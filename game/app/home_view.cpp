@@ -56,10 +56,12 @@ void HomeView::onRun() {
         notice->setAnchor({0.5f, 0});
         notice->setPosition(win.width * 0.5f, 0);
         addChild(notice);
-        // The notice's words sit on its pill, drawn at three times their size like the pill.
+        // The notice's words sit on its pill, drawn at three times their size like the pill. They
+        // have nearly its whole height: Arabic's marks reach above and below a Latin line, and a
+        // box of a Latin line's height shrank its words to a size smaller than the others'.
         Size pill = notice->contentSize();
         addWords(notice, "notice", {pill.width / 2, pill.height / 2},
-                 {.fontSize = 46, .box = {pill.width - 80, pill.height - 16}, .color = {106, 61, 109}});
+                 {.fontSize = 46, .box = {pill.width - 80, pill.height - 4}, .color = {106, 61, 109}});
     }
     addAnimate();
 }
