@@ -24,6 +24,7 @@
 #include "engine/render/overlay.h"
 #include "game/platform/host.h"
 #include "game/platform/native_callbacks.h"
+#include "hosts/desktop/card_look.h"
 #include "hosts/desktop/host_words.h"
 #include "hosts/desktop/link_opener.h"
 #include "hosts/desktop/notice_board.h"
@@ -269,18 +270,14 @@ private:
         bool show = bannerWanted_ && bannerLoaded_ && !card_.showing();
         if (show && !banner_) {
             Size win = Director::instance().windowSize();
-            float scale = std::min(win.width / 680, win.height / 1024);
+            const float scale = card_look::designScale();
             banner_ = Sprite::create("desktop/banner.png");
             if (!banner_) banner_ = Node::create();
             banner_->setScale(scale);
             banner_->setPosition(win.width * 0.5f, win.height - bannerY_ - kBannerHeight * scale * 0.5f);
             Size strip = banner_->contentSize();
-            if (Text* words = Text::create(hostWords("desktop_banner"), 22)) {
-                words->setColor({0x6a, 0x3d, 0x6d});
-                words->setBox({strip.width - 70, strip.height - 8});
-                words->setPosition(strip.width / 2, strip.height / 2);
-                banner_->addChild(words);
-            }
+            card_look::addText(banner_.get(), hostWords("desktop_banner"), 22, card_look::kPlum,
+                               {strip.width / 2, strip.height / 2}, {strip.width - 70, strip.height - 8});
             // The banner shows without taking touches, so the game below it stays playable; only a
             // full-window card takes them.
             banner_->setTag(Overlay::kPassesTouches);

@@ -7,33 +7,19 @@
 #include "engine/media/sprite.h"
 #include "engine/media/text.h"
 #include "engine/render/overlay.h"
+#include "hosts/desktop/card_look.h"
 #include "hosts/desktop/host_words.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Color3 kPlum{0x6a, 0x3d, 0x6d};
-constexpr Color3 kDeepPink{0xe8, 0x67, 0x9f};
+using card_look::addText;
+using card_look::kDeepPink;
+using card_look::kPlum;
+
 constexpr int kStars = 5;
 constexpr float kStarStep = 92;  // design units between the rating's stars
-
-// The overlay is drawn in window units; the cards are drawn for the 680 x 1024 design and shown
-// at the small scale, as the game shows its own panels.
-float designScale() {
-    Size win = Director::instance().windowSize();
-    return std::min(win.width / 680, win.height / 1024);
-}
-
-Text* addText(Node* parent, const std::string& words, float size, Color3 colour, Vec2 at, Size box) {
-    Text* text = Text::create(words, size);
-    if (!text) return nullptr;
-    text->setColor(colour);
-    text->setBox(box);
-    text->setPosition(at);
-    parent->addChild(text);
-    return text;
-}
 
 Sprite* addPicture(Node* parent, const std::string& picture, Vec2 at, const std::string& name) {
     Sprite* sprite = Sprite::create(picture);
@@ -56,7 +42,7 @@ Node* NoticeBoard::open(const char* name, const char* picture, bool passesTouche
     shown_->setName(name);
     // A notice stands low, where a phone shows its own; a dialog in the middle.
     shown_->setPosition(win.width * 0.5f, passesTouches ? win.height * 0.22f : win.height * 0.5f);
-    shown_->setScale(designScale());
+    shown_->setScale(card_look::designScale());
     if (passesTouches) shown_->setTag(Overlay::kPassesTouches);
     addPicture(shown_.get(), picture, {0, 0}, "card");
     Overlay::instance().root()->addChild(shown_.get());

@@ -8,14 +8,15 @@
 #include "engine/media/sprite.h"
 #include "engine/render/overlay.h"
 #include "game/views/words.h"
+#include "hosts/desktop/card_look.h"
 #include "hosts/desktop/host_words.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Color3 kPlum{0x6a, 0x3d, 0x6d};
-constexpr Color3 kDeepPink{0xe8, 0x67, 0x9f};
+using card_look::kDeepPink;
+using card_look::kPlum;
 constexpr Color3 kWhite{0xff, 0xff, 0xff};
 // Where the card's parts sit, in design units from its middle (y up). The close button takes the
 // countdown's place when it comes, low on the card where a thumb finds it.
@@ -23,22 +24,6 @@ constexpr float kTitleY = -60, kLineY = -125, kCountdownY = -250;
 constexpr float kTitleOnSplashY = 40;
 constexpr float kTaglineHeight = 0.26f;  // the ribbon's middle, up from the title picture's foot
 constexpr float kSplashTitleScale = 0.55f;  // the title picture is drawn for a wide screen
-
-// The cards are drawn for the 680 x 1024 design and shown at the small scale, as the game shows
-// its own panels.
-float designScale() {
-    Size win = Director::instance().windowSize();
-    return std::min(win.width / 680, win.height / 1024);
-}
-
-void addLine(Node* card, const std::string& words, float size, Color3 colour, float y, Size box) {
-    Text* text = Text::create(words, size);
-    if (!text) return;
-    text->setColor(colour);
-    text->setBox(box);
-    text->setPosition(0, y);
-    card->addChild(text);
-}
 
 const char* logName(OverlayCard::Kind kind) {
     switch (kind) {
@@ -73,7 +58,7 @@ void OverlayCard::open(Kind kind) {
 
     card_ = Node::create();
     card_->setPosition(win.width * 0.5f, win.height * 0.5f);
-    card_->setScale(designScale());
+    card_->setScale(card_look::designScale());
     root->addChild(card_.get());
     if (kind == Kind::Splash) {
         if (Sprite* title = Sprite::create("kaichang/title.png")) {
@@ -88,8 +73,8 @@ void OverlayCard::open(Kind kind) {
     } else {
         const bool video = kind == Kind::Video;
         if (Sprite* face = Sprite::create(video ? "desktop/video.png" : "desktop/advert.png")) card_->addChild(face);
-        addLine(card_.get(), hostWords(video ? "desktop_video" : "desktop_advert"), 44, kDeepPink, kTitleY, {480, 64});
-        addLine(card_.get(), hostWords("desktop_advert_line"), 26, kPlum, kLineY, {470, 70});
+        card_look::addText(card_.get(), hostWords(video ? "desktop_video" : "desktop_advert"), 44, kDeepPink, {0, kTitleY}, {480, 64});
+        card_look::addText(card_.get(), hostWords("desktop_advert_line"), 26, kPlum, {0, kLineY}, {470, 70});
         countdown_ = Text::create("", 30);
         if (countdown_) {
             countdown_->setColor(kPlum);
