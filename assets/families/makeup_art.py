@@ -235,11 +235,7 @@ def room():
         parts.append(svg.rect(x, 0, 26, 1024, 0, WHITE, extra='opacity="0.25"'))
     # A garland of pennants and hanging stars along the top, for the tall screens that show it.
     hues = ["pink", "lilac", "yellow", "sky", "mint"]
-    parts.append(svg.path("M -20,70 Q 340,150 700,70", "none", OUTLINE, 3))
-    for i in range(15):
-        x = -10 + i * 50
-        y = 70 + 80 * (1 - ((x - 340) / 360) ** 2) * 0.98
-        parts.append(svg.polygon([(x - 16, y - 4), (x + 16, y - 4), (x, y + 30)], tone(hues[i % 5]), OUTLINE, 3))
+    parts.append(svg.bunting(70, 80, hues))
     for x, ln in ((60, 90), (620, 110), (150, 60), (530, 70)):
         parts += [svg.path(f"M {x},0 L {x},{ln}", "none", OUTLINE, 2), svg.star(x, ln + 14, 16, "yellow")]
     # The dressing table along the bottom with bottles at both ends, out of the way of her face.

@@ -34,11 +34,7 @@ def gym():
             parts.append(svg.rect(x0 + 6, y, 88, 12, 6, tone("peach", 1), OUTLINE, 3))
     # A bunting of little flags in the five hues across the top.
     hues = ["pink", "mint", "yellow", "sky", "lilac"]
-    parts.append(svg.path("M -20,60 Q 340,130 700,60", "none", OUTLINE, 3))
-    for i in range(15):
-        x = -10 + i * 50
-        y = 60 + 70 * (1 - ((x - 340) / 360) ** 2) * 0.98
-        parts.append(svg.polygon([(x - 16, y - 4), (x + 16, y - 4), (x, y + 30)], tone(hues[i % 5]), OUTLINE, 3))
+    parts.append(svg.bunting(60, 70, hues))
     # The wooden floor with its boards and a painted court line.
     parts += [svg.rect(-10, 760, 700, 280, 0, floor, OUTLINE, svg.OUTLINE_W)]
     for y in (820, 890, 970):

@@ -155,6 +155,17 @@ def star(cx, cy, r, hue="yellow", rotate=0.0, outline=True) -> str:
     return defs + body + shine
 
 
+def bunting(top, drop, hues) -> str:
+    """A string of pennants across the top of a 680-wide room: the string hangs from (-20, top) to
+    (700, top) and sags by drop in the middle; fifteen little flags take the hues in turn."""
+    parts = [path(f"M -20,{top} Q 340,{top + drop} 700,{top}", "none", OUTLINE, 3)]
+    for i in range(15):
+        x = -10 + i * 50
+        y = top + drop * (1 - ((x - 340) / 360) ** 2) * 0.98
+        parts.append(polygon([(x - 16, y - 4), (x + 16, y - 4), (x, y + 30)], tone(hues[i % len(hues)]), OUTLINE, 3))
+    return "".join(parts)
+
+
 def sparkle(cx, cy, r, fill=WHITE, opacity=1.0) -> str:
     """A four-pointed twinkle with curved sides."""
     k = r * 0.18
