@@ -200,7 +200,9 @@ TEST_P(HeaderSizeTest, PicturesLargerThan4096AreRefusedFromTheHeader) {
     auto png = withSize(validPng(4096, 1), c.w, c.h);
     Ref<Image> image = Image::fromMemory(png.data(), png.size(), "big.png");
     EXPECT_EQ(!image->empty(), c.accepted);
-    if (!c.accepted) EXPECT_TRUE(logged("big.png"));
+    if (!c.accepted) {
+        EXPECT_TRUE(logged("big.png"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeaderSizeTest,

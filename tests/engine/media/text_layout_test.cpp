@@ -79,9 +79,12 @@ TEST(TextLayout, AnArabicLineShowsItsLatinWordAndNumberInPlaceFromRightToLeft) {
     EXPECT_EQ(years, 0) << "the last Arabic word stands leftmost";
     EXPECT_EQ(line.width, 49 * 10);
     for (const TextRun& run : line.runs) {
-        if (run.text.find("Spotlight") != std::string::npos || run.text.find("2026") != std::string::npos)
+        if (run.text.find("Spotlight") != std::string::npos || run.text.find("2026") != std::string::npos) {
             EXPECT_FALSE(run.rtl) << run.text << " reads left to right";
-        if (run.text.find("مرحبا") != std::string::npos) EXPECT_TRUE(run.rtl);
+        }
+        if (run.text.find("مرحبا") != std::string::npos) {
+            EXPECT_TRUE(run.rtl);
+        }
     }
 }
 
@@ -103,7 +106,9 @@ TEST(TextLayout, AParagraphReadsInTheDirectionOfItsFirstStrongLetter) {
     };
     for (const auto& [text, rtl] : cases) {
         EXPECT_EQ(readsRightToLeft(text), rtl) << text;
-        if (*text) EXPECT_EQ(layOutText(text, 0, tenUnitsACharacter()).lines.at(0).rtl, rtl) << "laid out alike: " << text;
+        if (*text) {
+            EXPECT_EQ(layOutText(text, 0, tenUnitsACharacter()).lines.at(0).rtl, rtl) << "laid out alike: " << text;
+        }
     }
 }
 
